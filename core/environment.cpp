@@ -1,0 +1,47 @@
+#include "core/environment.h"
+
+#include <windows.h>
+
+namespace {
+
+bool IsAnsiLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
+
+// GetModuleFileNameA truncates silently when the buffer is short: grow until the path fits.
+Text ModuleFileName() {
+    Text buffer(MAX_PATH, '\0');
+    for (;;) {
+        DWORD length = ::GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return Text();
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return buffer;
+        }
+        if (buffer.size() >= 32768) return Text();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace
+
+Text DirectoryOfPath(std::string_view path) {
+    std::size_t slash = LastBackslashIndex(path, IsAnsiLeadByte);
+    return slash == std::string_view::npos ? Text() : Text(path.substr(0, slash));
+}
+
+Text RunDirectory() {
+    static const Text directory = DirectoryOfPath(ModuleFileName());
+    return directory;
+}
+
+Text EnvironmentValue(const Text& name) {
+    Text value(256, '\0');
+    for (;;) {
+        DWORD length = ::GetEnvironmentVariableA(name.c_str(), value.data(), static_cast<DWORD>(value.size()));
+        if (length == 0) return Text();
+        if (length < value.size()) {
+            value.resize(length);
+            return value;
+        }
+        value.resize(length);  // length is the size needed, terminator included
+    }
+}

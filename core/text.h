@@ -1,0 +1,57 @@
+// Text primitives: pure functions over byte strings in the ANSI code page.
+//
+// A Text holds no zero byte; a ByteString may hold any bytes. Positions are 1-based byte positions.
+// FindText, ReplaceText and LowerText step over double-byte characters: every byte with its high bit set
+// is taken with the byte after it as one unit, counted from where the walk starts. No code page is
+// consulted. Where letter case is ignored, only ASCII A-Z/a-z fold.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using Text = std::string;
+using ByteString = std::string;
+
+int32_t TextLength(std::string_view text);
+
+template <typename... Parts>
+Text JoinText(std::string_view first, Parts&&... rest) {
+    Text joined(first);
+    (joined.append(std::string_view(rest)), ...);
+    return joined;
+}
+
+// -1, 0 or 1, comparing bytes as unsigned values; a proper prefix compares lower.
+int CompareText(std::string_view a, std::string_view b);
+
+// The 1-based position of find in text, or -1. A start of 0, 1 or below means the first byte.
+int32_t FindText(std::string_view text, std::string_view find, int32_t start = 1, bool ignoreCase = false);
+
+// Replaces find by replacement from start on; an omitted count replaces every occurrence.
+Text ReplaceText(std::string_view text, std::string_view find, std::string_view replacement,
+                 std::optional<int32_t> start, std::optional<int32_t> count, bool caseSensitive);
+
+Text MidText(std::string_view text, int32_t start, int32_t count);
+Text LeftText(std::string_view text, int32_t count);
+Text RightText(std::string_view text, int32_t count);
+Text LowerText(std::string_view text);
+
+// Leading blanks, an optional sign and decimal digits; full-width forms count as their ASCII
+// counterparts; the value wraps modulo 2^32.
+int32_t TextToInteger(std::string_view text);
+
+// "%.13g": plain decimal digits for every integer of magnitude below 10^13.
+Text NumberToText(double value);
+
+// The bytes up to the first zero byte.
+Text BytesToText(std::string_view bytes);
+ByteString TextToBytes(std::string_view text);
+
+// The index of the last backslash that is not the second byte of a double-byte character, or npos.
+// By default every byte of 0x80 or more leads a pair; a caller may pass the code page's own rule.
+// A text that ends right after a lead byte ends the search there.
+using LeadBytePredicate = bool (*)(unsigned char);
+bool HighBitLeadByte(unsigned char byte);
+std::size_t LastBackslashIndex(std::string_view text, LeadBytePredicate isLeadByte = HighBitLeadByte);

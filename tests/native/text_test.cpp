@@ -1,0 +1,139 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+struct FindCase {
+    std::string text, find;
+    int32_t start;
+    bool ignoreCase;
+    int32_t expected;
+};
+
+TEST(FindText, PositionsStartsAndDoubleByteStepping) {
+    const FindCase cases[] = {
+        {"<id>1</id>", "</id>", 0, false, 6},   {"<id>1</id>", "</id>", 1, false, 6},
+        {"<id>1</id>", "</id>", 6, false, 6},   {"<id>1</id>", "</id>", -5, false, 6},
+        {"<id>1</id>", "</id>", 7, false, -1},  {"<id>1</id>", "</id>", 11, false, -1},
+        {"abcdef", "", 5, false, 1},            {"abcdef", "", 7, false, -1},
+        {"", "", 1, false, -1},                 {"", "a", 1, false, -1},
+        {"\xB0<id>", "<id>", 1, false, -1},     {"\xB0<id>", "<id>", 2, false, 2},
+        {"<ID>", "<id>", 1, true, 1},           {"<ID>", "<id>", 1, false, -1},
+        {"\xA3\xC1", "\xA3\xE1", 1, true, -1},  // full-width A and a never fold
+        {"ab", "abc", 1, false, -1},            {"x", "x", INT_MIN, false, 1},
+        {"\xB0\xB0<id><id>", "<id>", 1, false, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindText(c.text, c.find, c.start, c.ignoreCase), c.expected)
+            << "text=" << c.text << " find=" << c.find << " start=" << c.start;
+    }
+}
+
+struct ReplaceCase {
+    std::string text, find, replacement;
+    std::optional<int32_t> start, count;
+    bool caseSensitive;
+    std::string expected;
+};
+
+TEST(ReplaceText, CountsStartsCaseAndPairs) {
+    const ReplaceCase cases[] = {
+        {"a-a-a", "a", "b", std::nullopt, std::nullopt, true, "b-b-b"},
+        {"a-a-a", "a", "b", std::nullopt, 1, true, "b-a-a"},
+        {"a-a-a", "a", "b", std::nullopt, 0, true, "a-a-a"},
+        {"a-a-a", "a", "b", 6, std::nullopt, true, "a-a-a"},
+        {"a-a-a", "", "b", std::nullopt, std::nullopt, true, "a-a-a"},
+        {"", "a", "b", std::nullopt, std::nullopt, true, ""},
+        {"aaaa", "aa", "a", 3, std::nullopt, true, "aaa"},          // first two bytes copied as they are
+        {"aaa", "aa", "b", std::nullopt, std::nullopt, true, "ba"},  // no overlapping matches
+        {"aa", "a", "aa", std::nullopt, std::nullopt, true, "aaaa"}, // a replacement is not searched again
+        {"Tavrik.EXE", "tavrik.exe", "", std::nullopt, std::nullopt, false, ""},
+        {"Tavrik.EXE", "tavrik.exe", "", std::nullopt, std::nullopt, true, "Tavrik.EXE"},
+        {"\xB0<id>x", "<id>", "", std::nullopt, std::nullopt, true, "\xB0<id>x"},
+        {"\xB0<id>x", "<id>", "", 2, std::nullopt, true, "\xB0x"},
+        {"ab\xB0", "\xB0", "c", std::nullopt, std::nullopt, true, "abc"},  // a lead byte cut short at the end
+        {"a-a-a", "a", "", -3, -1, true, "--"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReplaceText(c.text, c.find, c.replacement, c.start, c.count, c.caseSensitive), c.expected)
+            << "text=" << c.text << " find=" << c.find;
+    }
+}
+
+TEST(SliceText, MidLeftRightAtTheEdges) {
+    EXPECT_EQ(MidText("hello", 0, 3), "");
+    EXPECT_EQ(MidText("hello", 2, 0), "");
+    EXPECT_EQ(MidText("hello", 5, 5), "o");
+    EXPECT_EQ(MidText("hello", 6, 1), "");
+    EXPECT_EQ(MidText("hello", 2, 3), "ell");
+    EXPECT_EQ(MidText("hello", 2, INT_MAX), "ello");
+    EXPECT_EQ(LeftText("hello", 11), "hello");
+    EXPECT_EQ(LeftText("hello", 0), "");
+    EXPECT_EQ(LeftText("hello", -1), "");
+    EXPECT_EQ(LeftText("hello", 2), "he");
+    EXPECT_EQ(RightText("hello", 2), "lo");
+    EXPECT_EQ(RightText("hello", 9), "hello");
+    EXPECT_EQ(RightText("hello", -2), "");
+    EXPECT_EQ(RightText("\xB0\x5C", 1), "\x5C");  // may cut a double-byte character
+}
+
+TEST(CompareAndLength, UnsignedBytesAndPrefixes) {
+    EXPECT_EQ(CompareText("abc", "abc"), 0);
+    EXPECT_EQ(CompareText("ab", "abc"), -1);
+    EXPECT_EQ(CompareText("abc", "ab"), 1);
+    EXPECT_EQ(CompareText("a", "\xB0"), -1);  // bytes compare as unsigned
+    EXPECT_EQ(CompareText("", ""), 0);
+    EXPECT_EQ(TextLength(""), 0);
+    EXPECT_EQ(TextLength("\xB1\xE0x"), 3);
+    EXPECT_EQ(JoinText("a", "", "bc", std::string("d")), "abcd");
+}
+
+TEST(LowerText, FoldsAsciiOnlyAndSkipsTrailBytes) {
+    EXPECT_EQ(LowerText("TaVRIK.EXE"), "tavrik.exe");
+    EXPECT_EQ(LowerText("\x81\x41Z"), "\x81\x41z");
+    EXPECT_EQ(LowerText("\xA3\xC1"), "\xA3\xC1");
+    EXPECT_EQ(LowerText("A\xB0"), "a\xB0");
+    EXPECT_EQ(LowerText("@[`{"), "@[`{");
+}
+
+TEST(TextToInteger, ExamplesWrapAndFullWidth) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"12abc", 12},        {" 7", 7},
+        {"-3", -3},           {"+4", 4},
+        {"3.9", 3},           {"", 0},
+        {"abc", 0},           {"\xA3\xB1\xA3\xB2", 12},   // full-width 1 and 2
+        {"\xA1\xA1" "5", 5},  {"\xA3\xAD" "8", -8},       // ideographic space, full-width minus
+        {"2147483647", 2147483647}, {"2147483648", INT_MIN},
+        {"4294967297", 1},    {"\t\r\n 9", 9},
+        {"- 3", 0},           {"\xB0", 0},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(TextToInteger(text), expected) << text;
+}
+
+TEST(NumberToText, PlainDigits) {
+    EXPECT_EQ(NumberToText(2147483648.0), "2147483648");
+    EXPECT_EQ(NumberToText(-2147483647.0), "-2147483647");
+    EXPECT_EQ(NumberToText(0.0), "0");
+    EXPECT_EQ(NumberToText(9999999999999.0), "9999999999999");
+    EXPECT_EQ(NumberToText(1e13), "1e+13");
+}
+
+TEST(BytesAndText, StopAtZeroByte) {
+    EXPECT_EQ(BytesToText(std::string("A\0B", 3)), "A");
+    EXPECT_EQ(BytesToText(""), "");
+    EXPECT_EQ(BytesToText("AB"), "AB");
+    EXPECT_EQ(TextToBytes("xy"), "xy");
+}
+
+TEST(LastBackslashIndex, StepsOverDoubleByteCharacters) {
+    EXPECT_EQ(LastBackslashIndex("D:\\a\\b"), 4u);
+    EXPECT_EQ(LastBackslashIndex("name"), std::string_view::npos);
+    EXPECT_EQ(LastBackslashIndex("D:\\\xB1\x5C"), 2u);  // 0x5C trail byte is no backslash
+    EXPECT_EQ(LastBackslashIndex("a\\\xB1"), 1u);
+    EXPECT_EQ(LastBackslashIndex("a\\b\\"), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "core/files.h"
+TEST(X, Y) { EXPECT_FALSE(FileExists("")); }
