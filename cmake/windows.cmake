@@ -20,7 +20,14 @@ add_library(vornex_core STATIC
 )
 target_link_libraries(vornex_core PUBLIC vornex_text)
 
+# The skin engine DLL is built first: the launcher carries its image.
+add_subdirectory(skin)
+add_subdirectory(process)
+
 add_executable(Vornex WIN32 core/main.cpp)
 target_link_libraries(Vornex PRIVATE vornex_core)
 
 add_subdirectory(tests/windows)
+add_subdirectory(tests/standin)
+add_subdirectory(tests/process)
+add_subdirectory(tests/skin)
