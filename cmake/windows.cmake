@@ -17,17 +17,37 @@ add_library(vornex_core STATIC
   core/message_loop.cpp
   core/program_state.cpp
   core/run_program.cpp
+  core/settings.cpp
 )
 target_link_libraries(vornex_core PUBLIC vornex_text)
+
+# The launcher's texts are UTF-8 in the source and GBK in the program.
+add_library(vornex_texts STATIC resources/texts.cpp)
+target_compile_options(vornex_texts PRIVATE -fexec-charset=GBK)
+target_include_directories(vornex_texts PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+# The windows, the start-up and exit sequences and the event table.
+add_library(vornex_app STATIC
+  core/program.cpp
+  core/settings_events.cpp
+  ui/help_window.cpp
+  ui/main_window.cpp
+  ui/skin_attach.cpp
+  ui/window_kit.cpp
+)
+target_link_libraries(vornex_app PUBLIC vornex_process_handlers vornex_core vornex_texts)
 
 # The skin engine DLL is built first: the launcher carries its image.
 add_subdirectory(skin)
 add_subdirectory(process)
 
-add_executable(Vornex WIN32 core/main.cpp)
-target_link_libraries(Vornex PRIVATE vornex_core)
+add_executable(Vornex WIN32 core/main.cpp resources/launcher.rc)
+target_include_directories(Vornex PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(Vornex PRIVATE vornex_app -lcomctl32)
+set_target_properties(Vornex PROPERTIES LINK_FLAGS "-s")
 
 add_subdirectory(tests/windows)
 add_subdirectory(tests/standin)
 add_subdirectory(tests/process)
 add_subdirectory(tests/skin)
+add_subdirectory(tests/e2e)

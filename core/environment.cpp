@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace {
 
 bool IsAnsiLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
@@ -21,6 +23,21 @@ Text ModuleFileName() {
     }
 }
 
+std::wstring WidenAnsi(const Text& text) {
+    int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+Text NarrowToAnsi(const std::wstring& wide) {
+    int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                       nullptr);
+    Text text(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr, nullptr);
+    return text;
+}
+
 }  // namespace
 
 Text DirectoryOfPath(std::string_view path) {
@@ -34,14 +51,17 @@ Text RunDirectory() {
 }
 
 Text EnvironmentValue(const Text& name) {
-    Text value(256, '\0');
+    // Read through the wide call and converted here: Wine's ANSI call cuts a double-byte value to its length
+    // in characters.
+    std::wstring wideName = WidenAnsi(name);
+    std::wstring value(256, L'\0');
     for (;;) {
-        DWORD length = ::GetEnvironmentVariableA(name.c_str(), value.data(), static_cast<DWORD>(value.size()));
+        DWORD length = ::GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
         if (length == 0) return Text();
         if (length < value.size()) {
             value.resize(length);
-            return value;
+            return NarrowToAnsi(value);
         }
-        value.resize(length);  // length is the size needed, terminator included
+        value.assign(length, L'\0');
     }
 }

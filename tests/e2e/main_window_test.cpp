@@ -1,0 +1,243 @@
+// The launcher's windows, start-up and event rules, driven through real input on the real exe.
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "tests/e2e/launcher_session.h"
+
+namespace {
+
+const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
+const std::string kGbkDirectory = "D:\\\xD3\xCE\xCF\xB7\\Tavrik\\";  // "D:\游戏\Tavrik\"
+
+std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
+
+RECT ClientRectOf(HWND control, HWND parent) {
+    RECT place{};
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+bool HelpShown(const LauncherSession& s) { return s.HelpWindow() != nullptr; }
+bool HelpGone(const LauncherSession& s) { return s.HelpWindow() == nullptr; }
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { DeleteTavrikRegistryValue(); }
+};
+
+TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRegistryValue) {
+    LauncherSession launcher(kRecordingEngine);
+    ASSERT_TRUE(launcher.Start());
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), "");
+    // The program's own set fires the text-changed event even though the text did not change.
+    EXPECT_EQ(ReadTavrikRegistryValue(), (std::pair<DWORD, std::string>{REG_SZ, std::string(1, '\0')}));
+    EXPECT_FALSE(FileExists(launcher.SettingsFile()));
+    launcher.Key(VK_ESCAPE);
+    EXPECT_EQ(launcher.WaitForExit(5000), 0u);
+    EXPECT_FALSE(FileExists(launcher.SettingsFile()));
+}
+
+TEST_F(MainWindowTest, StartWithASavedGbkDirectoryShowsItAndMirrorsItIntoTheRegistry) {
+    LauncherSession launcher(kRecordingEngine);
+    launcher.WriteSettings(kGbkDirectory);
+    const std::string settingsBefore = ReadFile(launcher.SettingsFile());
+    ASSERT_TRUE(launcher.Start());
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), kGbkDirectory);
+    EXPECT_EQ(ReadTavrikRegistryValue(), (std::pair<DWORD, std::string>{REG_SZ, kGbkDirectory + '\0'}));
+    EXPECT_EQ(ReadFile(launcher.SettingsFile()), settingsBefore);
+}
+
+TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettingsFile) {
+    LauncherSession launcher(kRecordingEngine);
+    launcher.WriteSettings("C:\\");
+    const std::string settingsBefore = ReadFile(launcher.SettingsFile());
+    ASSERT_TRUE(launcher.Start());
+    HWND field = launcher.Control(kPathField);
+    launcher.Click(field);
+    launcher.Key(VK_END);
+    std::string expected = "C:\\";
+    for (char c : std::string("E\\X\\")) {
+        launcher.Type(std::string(1, c));
+        expected += c;
+        EXPECT_EQ(launcher.Text(field), expected);
+        EXPECT_EQ(ReadTavrikRegistryValue().second, expected + '\0');
+    }
+    launcher.Key(VK_BACK);
+    EXPECT_EQ(ReadTavrikRegistryValue().second, "C:\\E\\X" + std::string(1, '\0'));
+    EXPECT_EQ(ReadFile(launcher.SettingsFile()), settingsBefore);
+}
+
+TEST_F(MainWindowTest, GeometryStylesAndTexts) {
+    LauncherSession launcher(kRecordingEngine);
+    ASSERT_TRUE(launcher.Start());
+    HWND main = launcher.Main();
+    RECT outer{};
+    ::GetWindowRect(main, &outer);
+    EXPECT_EQ(outer.right - outer.left, 522);
+    EXPECT_EQ(outer.bottom - outer.top, 359);
+    EXPECT_EQ(outer.left, (::GetSystemMetrics(SM_CXSCREEN) - 522) / 2);
+    EXPECT_EQ(outer.top, (::GetSystemMetrics(SM_CYSCREEN) - 359) / 2);
+
+    LONG style = ::GetWindowLongA(main, GWL_STYLE);
+    LONG exStyle = ::GetWindowLongA(main, GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(launcher.Text(main), "Vornex");
+
+    struct Expected {
+        int id;
+        RECT place;
+        std::string text;
+        bool tabStop;
+    };
+    const Expected controls[] = {
+        {kPathField, {59, 8, 319, 43}, "", true},
+        {kGetPathButton, {323, 8, 468, 48}, "\xD2\xBB\xBC\xFC\xC8\xA1Tavrik\xC2\xB7\xBE\xB6", true},  // 一键取Tavrik路径
+        {kLaunchButton, {323, 81, 468, 121}, "\xB6\xE0\xBF\xAA" "Tavrik", false},                   // 多开Tavrik
+        {kCloseAllButton, {323, 151, 468, 191}, "\xB9\xD8\xB1\xD5\xCB\xF9\xD3\xD0Tavrik", true},     // 关闭所有Tavrik
+        {kHelpButton, {96, 72, 272, 120}, "\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7", true},                 // 使用说明
+    };
+    for (const auto& c : controls) {
+        HWND control = launcher.Control(c.id);
+        ASSERT_NE(control, nullptr) << c.id;
+        RECT place = ClientRectOf(control, main);
+        EXPECT_TRUE(::EqualRect(&place, &c.place)) << c.id << ": " << place.left << "," << place.top << " "
+                                                   << place.right << "," << place.bottom;
+        EXPECT_EQ(launcher.Text(control), c.text) << c.id;
+        EXPECT_EQ((::GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP) != 0, c.tabStop) << c.id;
+    }
+    LONG fieldStyle = ::GetWindowLongA(launcher.Control(kPathField), GWL_STYLE);
+    EXPECT_TRUE(fieldStyle & ES_AUTOHSCROLL);
+    EXPECT_FALSE(fieldStyle & (ES_MULTILINE | ES_READONLY | ES_PASSWORD | ES_UPPERCASE | ES_LOWERCASE | ES_NOHIDESEL));
+    EXPECT_TRUE(::GetWindowLongA(launcher.Control(kPathField), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    LONG buttonStyle = ::GetWindowLongA(launcher.Control(kLaunchButton), GWL_STYLE);
+    EXPECT_EQ(buttonStyle & BS_TYPEMASK, BS_PUSHBUTTON);
+    EXPECT_TRUE(buttonStyle & BS_MULTILINE);
+}
+
+TEST_F(MainWindowTest, ControlFontsAsCreated) {
+    LauncherSession launcher(kRecordingEngine);
+    ASSERT_TRUE(launcher.Start());
+    // The recording engine lists the fonts of the launcher's controls from inside its process.
+    const std::string fonts = ReadFile(launcher.folder.Path("fonts.txt"));
+    const std::string songti = "\xB7\xC2\xCB\xCE";  // 仿宋
+    EXPECT_NE(fonts.find("101 " + songti + " -21 700 0 0 0 1 2 0\n"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("103 " + songti + " -20 700 0 0 0 1 2 0\n"), std::string::npos) << fonts;
+    LOGFONTA gui{};
+    ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
+    for (const char* id : {"100 ", "102 ", "104 "}) {
+        EXPECT_NE(fonts.find(std::string(id) + gui.lfFaceName + " " + std::to_string(gui.lfHeight) + " "), std::string::npos)
+            << id << fonts;
+    }
+}
+
+TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
+    LauncherSession launcher(kRecordingEngine);
+    ASSERT_TRUE(launcher.Start());
+    launcher.Click(launcher.Control(kGetPathButton));  // focus on a control: Esc still closes
+    for (WORD modifier : {VK_CONTROL, VK_SHIFT}) {
+        launcher.Key(VK_ESCAPE, {modifier});
+        EXPECT_TRUE(launcher.Running()) << modifier;
+    }
+    launcher.Key(VK_RETURN);
+    EXPECT_TRUE(launcher.Running());
+    EXPECT_EQ(launcher.HelpWindow(), nullptr);
+    launcher.Key(VK_ESCAPE);
+    EXPECT_EQ(launcher.WaitForExit(5000), 0u);
+}
+
+TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot) {
+    LauncherSession launcher(kRecordingEngine);
+    ASSERT_TRUE(launcher.Start());
+    HWND main = launcher.Main();
+    RECT before{};
+    ::GetWindowRect(main, &before);
+    POINT background{20, 200};  // client coordinates clear of every control
+    ::ClientToScreen(main, &background);
+    launcher.Drag(background, POINT{background.x - 40, background.y + 30});
+    RECT after{};
+    ::GetWindowRect(main, &after);
+    EXPECT_EQ(after.left - before.left, -40);
+    EXPECT_EQ(after.top - before.top, 30);
+
+    RECT button{};
+    ::GetWindowRect(launcher.Control(kCloseAllButton), &button);
+    POINT onButton{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    launcher.Drag(onButton, POINT{onButton.x + 50, onButton.y + 50});
+    RECT unmoved{};
+    ::GetWindowRect(main, &unmoved);
+    EXPECT_TRUE(::EqualRect(&unmoved, &after));
+}
+
+TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
+    LauncherSession launcher(kRecordingEngine);
+    ASSERT_TRUE(launcher.Start());
+    launcher.Click(launcher.Control(kHelpButton));
+    ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
+    HWND help = launcher.HelpWindow();
+    EXPECT_FALSE(::IsWindowEnabled(launcher.Main()));
+    EXPECT_EQ(launcher.Text(help), "\xCA\xB9\xD3\xC3\xB0\xEF\xD6\xFA");  // 使用帮助
+    RECT outer{};
+    ::GetWindowRect(help, &outer);
+    EXPECT_EQ(outer.right - outer.left, 558);
+    EXPECT_EQ(outer.bottom - outer.top, 403);
+    EXPECT_EQ(outer.left, (::GetSystemMetrics(SM_CXSCREEN) - 558) / 2);
+    EXPECT_EQ(outer.top, (::GetSystemMetrics(SM_CYSCREEN) - 403) / 2);
+    EXPECT_FALSE(::GetWindowLongA(help, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_APPWINDOW));
+    EXPECT_FALSE(::GetWindowLongA(help, GWL_STYLE) & WS_MAXIMIZEBOX);
+    // Owned by a hidden window of the program: no taskbar button, and not by the main window.
+    HWND owner = ::GetWindow(help, GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_NE(owner, launcher.Main());
+    EXPECT_FALSE(::IsWindowVisible(owner));
+
+    HWND label = ::FindWindowExA(help, nullptr, "Static", nullptr);
+    ASSERT_NE(label, nullptr);
+    RECT labelPlace = ClientRectOf(label, help);
+    const RECT expectedLabel{8, 8, 536, 360};
+    EXPECT_TRUE(::EqualRect(&labelPlace, &expectedLabel));
+    const std::string usage = launcher.Text(label);
+    EXPECT_EQ(usage.rfind("1.", 0), 0u);
+    EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 5);
+    EXPECT_NE(usage.find("\r\n\r\n2."), std::string::npos);
+    EXPECT_NE(usage.find("\r\n\r\n3."), std::string::npos);
+    EXPECT_EQ(usage.substr(usage.size() - 4), "\xA1\xA3\r\n");  // "。" and one CR LF at the end
+
+    // A click on the disabled main window does nothing.
+    launcher.Click(launcher.Control(kHelpButton));
+    EXPECT_EQ(launcher.HelpWindow(), help);
+
+    ::SetForegroundWindow(help);
+    launcher.Key(VK_ESCAPE);
+    ASSERT_TRUE(launcher.WaitFor(HelpGone, 5000));
+    EXPECT_TRUE(launcher.Running());
+    EXPECT_TRUE(::IsWindowEnabled(launcher.Main()));
+    // Esc reaches the main window again afterwards.
+    ::SetForegroundWindow(launcher.Main());
+    launcher.Key(VK_ESCAPE);
+    EXPECT_EQ(launcher.WaitForExit(5000), 0u);
+}
+
+TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
+    LauncherSession launcher(kRecordingEngine);
+    TempFolder install;
+    ::CreateDirectoryA(install.Path("META-INF").c_str(), nullptr);
+    ::CreateDirectoryA(install.Path("META-INF\\AIR").c_str(), nullptr);
+    const std::string descriptor = install.Path("META-INF\\AIR\\application.xml");
+    ASSERT_TRUE(WriteWholeFile(descriptor, {"<application><id>com.example.chat</id></application>"}));
+    launcher.WriteSettings(install.path + "\\");
+    ASSERT_TRUE(launcher.Start());
+    EXPECT_EQ(ReadFile(descriptor), "<application><id>1</id></application>");
+
+    // The launch click waits in the queue while the help click's handler starts loading the help window.
+    launcher.ClickInOneBatch({launcher.Control(kHelpButton), launcher.Control(kLaunchButton)});
+    ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
+    EXPECT_EQ(ReadFile(descriptor), "<application><id>2</id></application>");
+    EXPECT_FALSE(::IsWindowEnabled(launcher.Main()));
+}
+
+}  // namespace

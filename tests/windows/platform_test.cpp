@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "core/environment.h"
+#include "core/message_loop.h"
+#include "core/run_program.h"
+
+namespace {
+
+TEST(Environment, RunDirectoryIsTheExecutablesFolderWithoutBackslash) {
+    char module[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, module, MAX_PATH);
+    std::string expected(module);
+    expected.resize(expected.rfind('\\'));
+    EXPECT_EQ(RunDirectory(), expected);
+    EXPECT_EQ(DirectoryOfPath("D:\\x.exe"), "D:");
+    EXPECT_EQ(DirectoryOfPath("x.exe"), "");
+    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5C\\x.exe"), "C:\\\xB1\x5C");
+    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5Cx.exe"), "C:");
+}
+
+TEST(Environment, ValuesByNameInAnyCase) {
+    ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", "D:\\\xB1\xE0");
+    EXPECT_EQ(EnvironmentValue("vornex_test_value"), "D:\\\xB1\xE0");
+    const std::string longValue(5000, 'v');
+    ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", longValue.c_str());
+    EXPECT_EQ(EnvironmentValue("VORNEX_TEST_VALUE"), longValue);
+    ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", nullptr);
+    EXPECT_EQ(EnvironmentValue("VORNEX_TEST_VALUE"), "");
+}
+
+TEST(RunProgram, StartsWaitsAndReportsFailure) {
+    EXPECT_FALSE(RunProgram("C:\\no\\such\\program.exe", false));
+    EXPECT_FALSE(RunProgram("", true));
+    // wait true returns only after the program has ended.
+    char marker[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, marker);
+    std::string markerFile = std::string(marker) + "vornex-run-marker.txt";
+    ::DeleteFileA(markerFile.c_str());
+    EXPECT_TRUE(RunProgram("cmd.exe /c echo done> \"" + markerFile + "\"", true, 1));
+    EXPECT_NE(::GetFileAttributesA(markerFile.c_str()), INVALID_FILE_ATTRIBUTES);
+    ::DeleteFileA(markerFile.c_str());
+}
+
+TEST(RunProgram, QuotesAProgramPathWithSpaces) {
+    EXPECT_EQ(QuotedProgramPath("C:\\Program Files\\Tavrik\\Tavrik.exe"), "\"C:\\Program Files\\Tavrik\\Tavrik.exe\"");
+    EXPECT_EQ(QuotedProgramPath(""), "");
+    EXPECT_EQ(QuotedProgramPath("C:\\a\"b\\Tavrik.exe"), "");
+}
+
+// A window that counts the WM_APP messages it receives.
+struct CountingWindow {
+    static inline int received = 0;
+    HWND window = nullptr;
+
+    static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+        if (m == WM_APP) ++received;
+        return ::DefWindowProcA(w, m, wp, lp);
+    }
+
+    CountingWindow() {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = Proc;
+        windowClass.hInstance = ::GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "VornexCountingWindow";
+        ::RegisterClassA(&windowClass);
+        window = ::CreateWindowExA(0, "VornexCountingWindow", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   windowClass.hInstance, nullptr);
+        received = 0;
+    }
+    ~CountingWindow() { ::DestroyWindow(window); }
+};
+
+void DrainQueue() {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {}
+}
+
+TEST(DelayWithEvents, ZeroOrNegativeReturnsAtOnceAndDispatchesNothing) {
+    CountingWindow counter;
+    ::PostMessageA(counter.window, WM_APP, 0, 0);
+    DelayWithEvents(0);
+    DelayWithEvents(-5);
+    EXPECT_EQ(CountingWindow::received, 0);
+    DrainQueue();
+}
+
+TEST(DelayWithEvents, PausesAtLeastTheTimeAndDispatchesMessagesMeanwhile) {
+    CountingWindow counter;
+    ::PostMessageA(counter.window, WM_APP, 0, 0);
+    ::PostMessageA(counter.window, WM_APP, 0, 0);
+    DWORD started = ::GetTickCount();
+    DelayWithEvents(100);
+    EXPECT_GE(::GetTickCount() - started, 100u);
+    EXPECT_EQ(CountingWindow::received, 2);
+}
+
+TEST(DelayWithEvents, LeavesTheQuitRequestQueuedAndStillWaits) {
+    CountingWindow counter;
+    ::PostQuitMessage(7);
+    ::PostMessageA(counter.window, WM_APP, 0, 0);  // posted after the quit request, still delivered
+    DWORD started = ::GetTickCount();
+    DelayWithEvents(50);
+    EXPECT_GE(::GetTickCount() - started, 50u);
+    EXPECT_EQ(CountingWindow::received, 1);
+    MSG message;
+    ASSERT_TRUE(::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 7u);
+}
+
+}  // namespace

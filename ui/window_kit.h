@@ -1,0 +1,36 @@
+// Pieces both windows share: the frame, centring, fonts, and the keys handled in the message loop.
+#pragma once
+
+#include <windows.h>
+
+#include "core/event_gate.h"
+#include "core/message_loop.h"
+#include "core/unique_handle.h"
+
+// A fixed single frame with caption, system menu, close and minimise buttons; no maximise box.
+constexpr DWORD kFixedFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
+
+// Left and top that centre a window of this outer size on the primary screen; a screen smaller than the
+// window gives negative values, which are kept.
+POINT CenteredOrigin(int width, int height);
+
+// A font by face name and character height (not cell height), with the settings the launcher uses.
+UniqueFont MakeFont(const char* face, int characterHeight, int weight);
+
+// Marks a top-level window as closed by Esc; the message filter below acts on it.
+void CloseOnEscape(HWND window);
+
+// The loop's keyboard filter: Esc without Ctrl, Shift or Alt closes the marked top-level window that holds
+// the focus; Tab and Shift+Tab move between the tab-stop controls.
+bool FilterWindowKeys(const MSG& message);
+
+// Loading a window: first the events already waiting are delivered; then the window is built with events
+// held back, and the messages that arrived meanwhile are processed without their events.
+template <typename Build>
+HWND LoadWindow(Build build) {
+    ProcessPendingMessages();
+    EventsHeldBack holdBack;
+    HWND window = build();
+    ProcessPendingMessages();
+    return window;
+}
