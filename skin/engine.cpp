@@ -1,0 +1,199 @@
+#include "skin/engine.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <dwmapi.h>
+
+#include <optional>
+
+namespace {
+
+using UniqueHook = UniqueResource<unique_handle_detail::Traits<HHOOK, ::UnhookWindowsHookEx>>;
+
+constexpr UINT_PTR kSubclassId = 0x5348;
+// A fixed pool keeps the DLL free of the C++ library's heap machinery (and small). A thread with more
+// windows than this gets the system's look for the rest.
+constexpr size_t kMaxWindows = 512;
+
+struct Engine {
+    DWORD threadId = 0;
+    UniqueHook hook;
+    std::optional<AttachedSkin> skin;
+    // Retired windows keep their slot until the outermost subclass procedure returns.
+    std::array<SkinnedWindow, kMaxWindows> slots;
+    int retiredCount = 0;
+    int procedureDepth = 0;
+};
+
+Engine engine;
+
+SUBCLASSPROC ProcedureFor(WindowKind kind) {
+    switch (kind) {
+        case WindowKind::Frame: return FrameProcedure;
+        case WindowKind::PushButton: return PushButtonProcedure;
+        case WindowKind::EditBox: return EditBoxProcedure;
+        case WindowKind::Label: return LabelProcedure;
+    }
+    return nullptr;
+}
+
+SkinnedWindow* FindSkinned(HWND hwnd) {
+    for (SkinnedWindow& window : engine.slots) {
+        if (window.inUse && !window.retired && window.hwnd == hwnd) return &window;
+    }
+    return nullptr;
+}
+
+SkinnedWindow* FreeSlot() {
+    for (SkinnedWindow& window : engine.slots) {
+        if (!window.inUse) return &window;
+    }
+    return nullptr;
+}
+
+bool ClassIs(HWND hwnd, const char* name) {
+    char className[32];
+    return GetClassNameA(hwnd, className, sizeof(className)) > 0 && lstrcmpiA(className, name) == 0;
+}
+
+bool IsPlainPushButton(LONG_PTR style) {
+    const LONG_PTR type = style & BS_TYPEMASK;
+    return (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) && !(style & (BS_BITMAP | BS_ICON));
+}
+
+bool IsTextLabel(LONG_PTR style) {
+    switch (style & SS_TYPEMASK) {
+        case SS_LEFT:
+        case SS_CENTER:
+        case SS_RIGHT:
+        case SS_SIMPLE:
+        case SS_LEFTNOWORDWRAP: return true;
+        default: return false;
+    }
+}
+
+// Which part of the skin draws the window, if any: captioned top-level windows, and the push buttons,
+// edit boxes and text labels inside them.
+bool ChooseKind(HWND hwnd, HWND parent, WindowKind& kind) {
+    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
+    if (!(style & WS_CHILD)) {
+        kind = WindowKind::Frame;
+        return (style & WS_CAPTION) == WS_CAPTION;
+    }
+    const SkinnedWindow* root = parent ? FindSkinned(GetAncestor(parent, GA_ROOT)) : nullptr;
+    if (!root || root->kind != WindowKind::Frame) return false;
+    if (ClassIs(hwnd, "Button") && IsPlainPushButton(style)) {
+        kind = WindowKind::PushButton;
+    } else if (ClassIs(hwnd, "Edit")) {
+        kind = WindowKind::EditBox;
+    } else if (ClassIs(hwnd, "Static") && IsTextLabel(style)) {
+        kind = WindowKind::Label;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Windows Vista and later draw the frame themselves unless asked not to; our WM_NCPAINT would not show.
+void SetFrameDrawnByUs(HWND hwnd, bool drawnByUs) {
+    const DWORD policy = drawnByUs ? DWMNCRP_DISABLED : DWMNCRP_USEWINDOWSTYLE;
+    DwmSetWindowAttribute(hwnd, DWMWA_NCRENDERING_POLICY, &policy, sizeof(policy));
+}
+
+void SkinWindow(HWND hwnd, HWND parent) {
+    WindowKind kind;
+    if (FindSkinned(hwnd) || !ChooseKind(hwnd, parent, kind)) return;
+    SkinnedWindow* window = FreeSlot();
+    if (!window) return;
+    *window = SkinnedWindow{};
+    window->hwnd = hwnd;
+    window->kind = kind;
+    window->active = GetActiveWindow() == hwnd;
+    if (!SetWindowSubclass(hwnd, ProcedureFor(kind), kSubclassId, reinterpret_cast<DWORD_PTR>(window))) return;
+    window->inUse = true;
+    if (kind == WindowKind::Frame) SetFrameDrawnByUs(hwnd, true);
+}
+
+void Release(SkinnedWindow& window) {
+    RemoveWindowSubclass(window.hwnd, ProcedureFor(window.kind), kSubclassId);
+    if (engine.procedureDepth > 0) {
+        window.retired = true;
+        ++engine.retiredCount;
+    } else {
+        window = SkinnedWindow{};
+    }
+}
+
+LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && engine.skin) {
+        const auto* creation = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        SkinWindow(reinterpret_cast<HWND>(wParam), creation->lpcs->hwndParent);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+BOOL CALLBACK SkinChild(HWND child, LPARAM) {
+    if (GetWindowThreadProcessId(child, nullptr) == engine.threadId) SkinWindow(child, GetParent(child));
+    return TRUE;
+}
+
+BOOL CALLBACK SkinTopLevel(HWND hwnd, LPARAM) {
+    SkinWindow(hwnd, nullptr);
+    EnumChildWindows(hwnd, SkinChild, 0);
+    return TRUE;
+}
+
+void Repaint(HWND hwnd) {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+}  // namespace
+
+const AttachedSkin* CurrentSkin() { return engine.skin ? &*engine.skin : nullptr; }
+
+void ForgetWindow(SkinnedWindow& window) {
+    if (window.inUse && !window.retired) Release(window);
+}
+
+ProcedureScope::ProcedureScope() { ++engine.procedureDepth; }
+
+ProcedureScope::~ProcedureScope() {
+    if (--engine.procedureDepth > 0 || engine.retiredCount == 0) return;
+    for (SkinnedWindow& window : engine.slots) {
+        if (window.retired) window = SkinnedWindow{};
+    }
+    engine.retiredCount = 0;
+}
+
+bool AttachEngine(HMODULE module, skin::Skin look) {
+    const DWORD thread = GetCurrentThreadId();
+    if (engine.threadId != 0 && engine.threadId != thread) return false;
+    if (!engine.hook) {
+        engine.hook.reset(SetWindowsHookExA(WH_CBT, CreationHook, module, thread));
+        if (!engine.hook) return false;
+        engine.threadId = thread;
+    }
+    engine.skin.emplace(std::move(look));
+    EnumThreadWindows(thread, SkinTopLevel, 0);
+    for (SkinnedWindow& window : engine.slots) {
+        if (!window.inUse || window.retired) continue;
+        window.captionButtonsMeasured = false;
+        Repaint(window.hwnd);
+    }
+    return true;
+}
+
+void DetachEngine() {
+    if (engine.threadId != GetCurrentThreadId()) return;
+    engine.hook.reset();
+    engine.skin.reset();
+    engine.threadId = 0;
+    for (SkinnedWindow& window : engine.slots) {
+        if (!window.inUse || window.retired) continue;
+        const HWND hwnd = window.hwnd;
+        const bool frame = window.kind == WindowKind::Frame;
+        Release(window);
+        if (frame) SetFrameDrawnByUs(hwnd, false);
+        Repaint(hwnd);
+    }
+}

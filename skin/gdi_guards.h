@@ -1,0 +1,94 @@
+// Owners for the GDI objects and device contexts the painters use, on the project's handle template.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+
+#include "core/unique_handle.h"
+#include "skin/skin_format.h"
+
+using UniqueBrush = UniqueResource<unique_handle_detail::Traits<HBRUSH, ::DeleteObject>>;
+using UniquePen = UniqueResource<unique_handle_detail::Traits<HPEN, ::DeleteObject>>;
+using UniqueBitmap = UniqueResource<unique_handle_detail::Traits<HBITMAP, ::DeleteObject>>;
+using UniqueMemoryDc = UniqueResource<unique_handle_detail::Traits<HDC, ::DeleteDC>>;
+
+inline COLORREF ToColorRef(skin::Rgb color) { return RGB(color.r, color.g, color.b); }
+
+// share 0 gives `from`, 1 gives `to`.
+inline skin::Rgb Blend(skin::Rgb from, skin::Rgb to, float share) {
+    auto mix = [share](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * share + 0.5f); };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
+}
+
+// BeginPaint/EndPaint.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    HDC dc() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+// GetWindowDC or GetDC, then ReleaseDC. A null window gives no DC (not the screen's).
+class BorrowedDc {
+public:
+    enum Area { Client, WholeWindow };
+    BorrowedDc(HWND window, Area area)
+        : window_(window), dc_(!window ? nullptr : area == WholeWindow ? GetWindowDC(window) : GetDC(window)) {}
+    BorrowedDc(const BorrowedDc&) = delete;
+    BorrowedDc& operator=(const BorrowedDc&) = delete;
+    ~BorrowedDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// SelectObject, undone at the end of the scope.
+class SelectScope {
+public:
+    SelectScope(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
+    SelectScope(const SelectScope&) = delete;
+    SelectScope& operator=(const SelectScope&) = delete;
+    ~SelectScope() { SelectObject(dc_, old_); }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// An off-screen 32-bit top-down picture to draw into and copy out in one piece, so nothing flickers.
+class Canvas {
+public:
+    Canvas(HDC compatibleWith, int width, int height);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
+
+    explicit operator bool() const { return static_cast<bool>(bitmap_); }
+    HDC dc() const { return dc_.get(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::span<uint32_t> pixels() const { return {bits_, static_cast<size_t>(width_) * height_}; }
+
+    void Fill(const RECT& area, skin::Rgb color) const;
+    void CopyTo(HDC target, int x, int y) const;
+
+private:
+    int width_, height_;
+    uint32_t* bits_ = nullptr;
+    UniqueMemoryDc dc_;
+    UniqueBitmap bitmap_;
+    HGDIOBJ oldBitmap_ = nullptr;
+};
