@@ -42,7 +42,12 @@ add_subdirectory(skin)
 add_subdirectory(process)
 
 add_executable(Vornex WIN32 core/main.cpp resources/launcher.rc)
-target_include_directories(Vornex PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(Vornex PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+# The exe carries the engine's image and the skins: rebuild the resources when they change.
+file(GLOB skin_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/skins/*.she)
+set_source_files_properties(resources/launcher.rc PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_BINARY_DIR}/SkinH_EL.dll;${skin_files};${CMAKE_CURRENT_SOURCE_DIR}/resources/skins.rc;${CMAKE_CURRENT_SOURCE_DIR}/resources/launcher.manifest")
+add_dependencies(Vornex SkinH_EL)
 target_link_libraries(Vornex PRIVATE vornex_app -lcomctl32)
 set_target_properties(Vornex PROPERTIES LINK_FLAGS "-s")
 

@@ -12,8 +12,11 @@ std::atomic<int> counter{0};
 TempFolder::TempFolder() {
     char base[MAX_PATH + 1] = {};
     ::GetTempPathA(MAX_PATH, base);
+    // Process ids come back quickly under Wine: the counter of the clock keeps names apart across runs.
+    LARGE_INTEGER now{};
+    ::QueryPerformanceCounter(&now);
     path = std::string(base) + "vornex-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
-           std::to_string(counter++);
+           std::to_string(now.QuadPart) + "-" + std::to_string(counter++);
     RemoveTree(path);
     ::CreateDirectoryA(path.c_str(), nullptr);
 }
