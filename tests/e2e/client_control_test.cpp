@@ -1,0 +1,148 @@
+// The three client buttons on the real launcher, against real stand-in clients.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/files.h"
+#include "tests/e2e/launcher_session.h"
+#include "tests/process/standin_fixture.h"
+
+namespace {
+
+const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
+
+const std::string kDescriptorHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<application>\r\n  <id>";
+const std::string kDescriptorTail = "</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n";
+
+BOOL CALLBACK CollectStandinCaption(HWND window, LPARAM context) {
+    char name[32] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    if (std::string(name) == "TavrikStandin") {
+        char caption[64] = {};
+        ::SendMessageA(window, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
+        reinterpret_cast<std::vector<std::string>*>(context)->push_back(caption);
+    }
+    return TRUE;
+}
+
+// The captions of every stand-in window, sorted.
+std::vector<std::string> StandinCaptions() {
+    std::vector<std::string> captions;
+    ::EnumWindows(CollectStandinCaption, reinterpret_cast<LPARAM>(&captions));
+    std::sort(captions.begin(), captions.end());
+    return captions;
+}
+
+bool NoStandinWindows(const LauncherSession&) { return StandinCaptions().empty(); }
+
+// The captions once at least that many stand-in windows show, or what shows after 5 s.
+std::vector<std::string> WaitForStandins(std::size_t count);
+
+// The captions once fewer than that many stand-in windows show, or what shows after 5 s.
+std::vector<std::string> WaitForFewerStandins(std::size_t count) {
+    std::vector<std::string> captions = StandinCaptions();
+    for (int i = 0; i < 100 && captions.size() >= count; ++i, ::Sleep(50)) captions = StandinCaptions();
+    return captions;
+}
+
+std::vector<std::string> WaitForStandins(std::size_t count) {
+    std::vector<std::string> captions = StandinCaptions();
+    for (int i = 0; i < 100 && captions.size() < count; ++i, ::Sleep(50)) captions = StandinCaptions();
+    return captions;
+}
+
+class ClientControlTest : public StandinTest {
+protected:
+    LauncherSession launcher{kRecordingEngine};
+
+    Text MakeClient(std::string_view relative, std::string_view id) {
+        Text install = MakeInstall(relative, id);
+        WriteDescriptor(install, kDescriptorHead + std::string(id) + kDescriptorTail);
+        return install;
+    }
+};
+
+TEST_F(ClientControlTest, EachLaunchRaisesTheIdAndStartsOneMoreClient) {
+    Text install = MakeClient("Apps\\Tavrik", "com.example.chat");
+    launcher.WriteSettings(install);
+    ASSERT_TRUE(launcher.Start());
+    EXPECT_EQ(ReadWholeFile(install + "META-INF\\AIR\\application.xml"), kDescriptorHead + "1" + kDescriptorTail);
+    for (int k = 1; k <= 3; ++k) launcher.Click(launcher.Control(kLaunchButton));
+    EXPECT_EQ(ReadWholeFile(install + "META-INF\\AIR\\application.xml"), kDescriptorHead + "4" + kDescriptorTail);
+    EXPECT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik 3", "Tavrik 4"}));
+}
+
+TEST_F(ClientControlTest, GetPathFillsTheFieldFromARunningClientAndSavesIt) {
+    ASSERT_TRUE(launcher.Start());
+    // No client runs: the field and the settings file stay as they were.
+    launcher.Click(launcher.Control(kGetPathButton));
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), "");
+    EXPECT_FALSE(FileExists(launcher.SettingsFile()));
+
+    Text install = MakeClient("Tavrik.exe folder\\Client", "7");
+    StartReady(install + "Tavrik.exe");
+    launcher.Click(launcher.Control(kGetPathButton));
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), install);
+    EXPECT_EQ(ReadTavrikRegistryValue().second, install + '\0');
+    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), "[" + kSection + "]\r\n" + kKey + "=" + install + "\r\n");
+
+    // The client goes away: a second click keeps the saved directory.
+    EndAllClients();
+    launcher.Click(launcher.Control(kGetPathButton));
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), install);
+    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), "[" + kSection + "]\r\n" + kKey + "=" + install + "\r\n");
+}
+
+TEST_F(ClientControlTest, CloseAllEndsEveryClientWhateverStartedItAndHowItIsSpelled) {
+    StartReady(MakeClient("A", "a") + "Tavrik.exe");
+    StartReady(MakeInstall("B", "b", "TAVRIK.EXE") + "TAVRIK.EXE");
+    Text install = MakeClient("C", "1");
+    launcher.WriteSettings(install);
+    ASSERT_TRUE(launcher.Start());
+    launcher.Click(launcher.Control(kLaunchButton));
+    ASSERT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik a", "Tavrik b"}));
+    launcher.Click(launcher.Control(kCloseAllButton));
+    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe", 5000));
+    EXPECT_TRUE(launcher.WaitFor(NoStandinWindows, 5000));
+    EXPECT_TRUE(launcher.Running());
+}
+
+TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThePasses) {
+    for (const char* name : {"A", "B", "C", "D", "E"}) StartReady(MakeClient(name, name) + "Tavrik.exe");
+    ASSERT_TRUE(launcher.Start());
+    // Two quick clicks: the second close-all runs inside the first one's pause.
+    launcher.ClickInOneBatch({launcher.Control(kCloseAllButton), launcher.Control(kCloseAllButton)});
+    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe", 5000));
+    // The first click still makes its own remaining passes, which would end clients started meanwhile.
+    ::Sleep(1000);
+
+    for (const char* name : {"F", "G", "H", "I", "J", "K", "L", "M"}) StartReady(MakeClient(name, name) + "Tavrik.exe");
+    ::SetForegroundWindow(launcher.Main());
+    launcher.Settle();
+    DWORD started = ::GetTickCount();
+    launcher.ClickInOneBatch({launcher.Control(kCloseAllButton)});
+    ASSERT_LT(WaitForFewerStandins(8).size(), 8u);  // the passes have begun
+    ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);  // closed during a pause
+    EXPECT_EQ(launcher.WaitForExit(10000), 0u);
+    // Eight passes of at least 100 ms each came before the end.
+    EXPECT_GE(::GetTickCount() - started, 800u);
+    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe", 2000));
+}
+
+TEST_F(ClientControlTest, AnInstallDirectoryWithSpacesNeverStartsADecoyAtAShorterPrefix) {
+    Text install = MakeClient("Decoy Apps\\Tavrik", "1");
+    // "Decoy.exe" sits where an unquoted command line would look first.
+    Text decoy = JoinText(root_, "Decoy.exe");
+    ASSERT_TRUE(::CopyFileA((install + "Tavrik.exe").c_str(), decoy.c_str(), FALSE));
+    ::CreateDirectoryA((root_ + "META-INF").c_str(), nullptr);
+    ::CreateDirectoryA((root_ + "META-INF\\AIR").c_str(), nullptr);
+    WriteDescriptor(root_, kDescriptorHead + "decoy" + kDescriptorTail);
+    launcher.WriteSettings(install);
+    ASSERT_TRUE(launcher.Start());
+    launcher.Click(launcher.Control(kLaunchButton));
+    WaitForStandins(1);
+    ::Sleep(300);
+    EXPECT_EQ(StandinCaptions(), std::vector<std::string>{"Tavrik 2"});
+}
+
+}  // namespace
