@@ -1,0 +1,27 @@
+#include "process/process_lookup.h"
+
+#include "process/process_services.h"
+
+bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive) {
+    if (caseSensitive) return CompareText(exeName, name) == 0;
+    return CompareText(LowerText(exeName), LowerText(name)) == 0;
+}
+
+uint32_t FindProcessByName(std::string_view name, bool caseSensitive) {
+    uint32_t found = 0;
+    VisitProcesses(SnapshotScope::Processes, [&](const ProcessEntry& entry) {
+        if (!ExecutableNameMatches(entry.exeName, name, caseSensitive)) return true;
+        found = entry.id;
+        return false;
+    });
+    return found;
+}
+
+std::size_t CollectProcessesByName(std::string_view name, std::vector<uint32_t>& ids, bool caseSensitive) {
+    ids.clear();
+    VisitProcesses(SnapshotScope::Everything, [&](const ProcessEntry& entry) {
+        if (ExecutableNameMatches(entry.exeName, name, caseSensitive)) ids.push_back(entry.id);
+        return true;
+    });
+    return ids.size();
+}

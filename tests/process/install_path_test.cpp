@@ -1,0 +1,82 @@
+#include "process/install_path.h"
+
+#include "tests/process/standin_fixture.h"
+
+namespace {
+
+TEST(RepairKernelPath, ReplacesOnlyTheExactKernelPrefixes) {
+    const struct {
+        const char* modulePath;
+        const char* repaired;
+    } cases[] = {
+        {"\\SystemRoot\\System32\\smss.exe", "C:\\Windows\\System32\\smss.exe"},
+        {"\\SystemRoot", "C:\\Windows"},
+        {"\\systemroot\\System32\\smss.exe", "\\systemroot\\System32\\smss.exe"},  // letter case counts
+        {"\\??\\C:\\Windows\\System32\\csrss.exe", "C:\\Windows\\System32\\csrss.exe"},
+        {"\\??C:\\x.exe", "\\??C:\\x.exe"},
+        {"C:\\Apps\\Tavrik\\Tavrik.exe", "C:\\Apps\\Tavrik\\Tavrik.exe"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RepairKernelPath(c.modulePath, "C:\\Windows"), c.repaired) << c.modulePath;
+    }
+    // An unset SystemRoot leaves the rest of the path, from its backslash on.
+    EXPECT_EQ(RepairKernelPath("\\SystemRoot\\System32\\smss.exe", ""), "\\System32\\smss.exe");
+}
+
+TEST(SystemDirectoryWithSlash, EndsInExactlyOneBackslash) {
+    Text directory = SystemDirectoryWithSlash();
+    ASSERT_GE(directory.size(), 4u);
+    EXPECT_EQ(directory.back(), '\\');
+    EXPECT_NE(directory[directory.size() - 2], '\\');
+    EXPECT_EQ(QueryProcessImagePath(4), directory);  // the system process
+}
+
+using InstallPathTest = StandinTest;
+
+TEST_F(InstallPathTest, QueryGivesTheFullPathOfARunningProgram) {
+    Text exePath = JoinText(MakeInstall("Apps\\Tavrik", "1"), "Tavrik.exe");
+    uint32_t id = StartReady(exePath);
+    EXPECT_EQ(QueryProcessImagePath(id), exePath);
+}
+
+TEST_F(InstallPathTest, QueryOfAnEndedProcessIsEmpty) {
+    Text exePath = JoinText(MakeInstall("a", "1"), "Tavrik.exe");
+    uint32_t id = StartReady(exePath);
+    EndAllClients();
+    EXPECT_EQ(QueryProcessImagePath(id), "");
+}
+
+TEST_F(InstallPathTest, DirectoryIsThePathUpToTheLastBackslash) {
+    const struct {
+        const char* folder;
+        const char* exeName;
+    } cases[] = {
+        {"Apps\\Tavrik", "Tavrik.exe"},
+        {"Apps\\Upper", "TAVRIK.EXE"},                 // the name spelled otherwise is still cut off
+        {"Tavrik.exe files\\Tavrik", "Tavrik.exe"},    // the name inside a folder name stays
+        {"\xC1\xC4\xCC\xEC\\Tavrik", "Tavrik.exe"},    // 聊天: GBK bytes survive the module snapshot
+        {"My Apps\\Tavrik", "Tavrik.exe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        Text directory = MakeInstall(c.folder, "1", c.exeName);
+        StartReady(JoinText(directory, c.exeName));
+        EXPECT_EQ(FindClientInstallDirectory(), directory);
+        EndAllClients();
+    }
+}
+
+TEST_F(InstallPathTest, TheFirstRunningClientDecides) {
+    Text first = MakeInstall("first", "1");
+    StartReady(JoinText(first, "Tavrik.exe"));
+    StartReady(JoinText(MakeInstall("second", "2"), "Tavrik.exe"));
+    EXPECT_EQ(FindClientInstallDirectory(), first);
+}
+
+TEST_F(InstallPathTest, NoDirectoryWhenNoClientRuns) {
+    // Not the test program's own directory, which a lookup of process id 0 would give.
+    EXPECT_EQ(FindClientInstallDirectory(), "");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "process/process_lookup.h"
+
+#include <windows.h>
+
+#include "tests/process/standin_fixture.h"
+
+namespace {
+
+struct NameCase {
+    const char* exeName;
+    const char* name;
+    bool matchesIgnoringCase;
+    bool matchesCaseSensitive;
+};
+
+TEST(ExecutableNameMatches, FoldsAsciiLettersOnlyWhenCaseIsIgnored) {
+    const NameCase cases[] = {
+        {"Tavrik.exe", "Tavrik.exe", true, true},
+        {"TAVRIK.EXE", "Tavrik.exe", true, false},
+        {"tAvRiK.ExE", "Tavrik.exe", true, false},
+        {"Tavrik.exe", "Tavrik.ex", false, false},
+        {"Tavrik.exe.exe", "Tavrik.exe", false, false},
+        {"Tavrik.exe", "C:\\Apps\\Tavrik.exe", false, false},  // entries hold the file name alone
+        {"", "Tavrik.exe", false, false},
+        // Full-width Ｔ (A3D4) and ｔ (A3F4): double-byte characters are never folded.
+        {"\xA3\xD4" "avrik.exe", "\xA3\xF4" "avrik.exe", false, false},
+        {"\xA3\xD4" "avrik.exe", "\xA3\xD4" "avrik.exe", true, true},
+        // The trail byte 0x41 ('A') of a double-byte character is not lowered to match 'a'.
+        {"\x81\x41.exe", "\x81\x61.exe", false, false},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.exeName << " vs " << c.name);
+        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, false), c.matchesIgnoringCase);
+        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, true), c.matchesCaseSensitive);
+    }
+}
+
+using ProcessLookupTest = StandinTest;
+
+TEST_F(ProcessLookupTest, FindsTheOldestMatchAndCollectsAllInSnapshotOrder) {
+    uint32_t first = StartReady(JoinText(MakeInstall("a", "1"), "Tavrik.exe"));
+    uint32_t second = StartReady(JoinText(MakeInstall("b", "2", "TAVRIK.EXE"), "TAVRIK.EXE"));
+    uint32_t third = StartReady(JoinText(MakeInstall("c", "3"), "Tavrik.exe"));
+
+    EXPECT_EQ(FindProcessByName("Tavrik.exe"), first);
+    EXPECT_EQ(FindProcessByName("tavrik.EXE"), first);
+    std::vector<uint32_t> ids = {77, 78};  // whatever the list held is replaced
+    EXPECT_EQ(CollectProcessesByName("Tavrik.exe", ids), 3u);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{first, second, third}));
+
+    // Letter case on disk counts when the flag asks for it.
+    EXPECT_EQ(CollectProcessesByName("Tavrik.exe", ids, true), 2u);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{first, third}));
+    EXPECT_EQ(FindProcessByName("TAVRIK.EXE", true), second);
+}
+
+TEST_F(ProcessLookupTest, NoMatchGivesZeroAndAnEmptyList) {
+    StartReady(JoinText(MakeInstall("a", "1"), "Tavrik.exe"));
+    std::vector<uint32_t> ids = {1, 2, 3};
+    EXPECT_EQ(FindProcessByName("Tavrik2.exe"), 0u);
+    EXPECT_EQ(CollectProcessesByName("Tavrik2.exe", ids), 0u);
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST(ProcessLookup, ComparesTheTestsOwnProcessLikeAnyOther) {
+    char path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
+    Text ownName = Text(path, length).substr(Text(path, length).rfind('\\') + 1);
+    std::vector<uint32_t> ids;
+    EXPECT_EQ(CollectProcessesByName(ownName, ids), 1u);
+    EXPECT_EQ(FindProcessByName(ownName), ::GetCurrentProcessId());
+}
+
+}  // namespace

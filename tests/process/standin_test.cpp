@@ -1,0 +1,62 @@
+// The stand-in client behaves like the client's runtime where the launcher relies on it.
+#include <windows.h>
+
+#include "core/paths.h"
+#include "core/run_program.h"
+#include "process/process_lookup.h"
+#include "tests/process/standin_fixture.h"
+
+namespace {
+
+constexpr long kExitNoId = 2;
+constexpr long kExitIdRunning = 3;
+
+using StandinClientTest = StandinTest;
+
+TEST_F(StandinClientTest, RunsOneCopyPerId) {
+    StartReady(JoinText(MakeInstall("a", "1"), "Tavrik.exe"));
+    EXPECT_EQ(RunToEnd(JoinText(MakeInstall("b", "1"), "Tavrik.exe")), kExitIdRunning);
+    uint32_t other = StartReady(JoinText(MakeInstall("c", "2"), "Tavrik.exe"));
+    EXPECT_TRUE(WaitForStandinWindow(other, "Tavrik 2"));
+}
+
+TEST_F(StandinClientTest, WithoutAnIdItExitsAtOnce) {
+    const struct {
+        const char* label;
+        const char* descriptor;  // nullptr: no descriptor file
+    } cases[] = {
+        {"no descriptor", nullptr},
+        {"no id element", "<application><filename>Tavrik</filename></application>"},
+        {"empty id", "<application><id></id></application>"},
+        {"unclosed id", "<application><id>7</application>"},
+    };
+    for (const auto& c : cases) {
+        Text directory = MakeInstall(c.label, "1");
+        if (c.descriptor) {
+            WriteDescriptor(directory, c.descriptor);
+        } else {
+            ::DeleteFileA(PathBelow(directory, kDescriptorRelativePath).c_str());
+        }
+        EXPECT_EQ(RunToEnd(JoinText(directory, "Tavrik.exe")), kExitNoId) << c.label;
+    }
+}
+
+TEST_F(StandinClientTest, AMarkerFileMakesItExitAtOnceWithoutHoldingItsId) {
+    Text directory = MakeInstall("a", "1");
+    UniqueFile marker(::CreateFileA(JoinText(directory, "exit-at-once").c_str(), GENERIC_WRITE, 0, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    marker.reset();
+    EXPECT_EQ(RunToEnd(JoinText(directory, "Tavrik.exe")), 0);
+    StartReady(JoinText(MakeInstall("b", "1"), "Tavrik.exe"));
+}
+
+TEST_F(StandinClientTest, IsIdleForInputSoonAfterItStarts) {
+    Text exePath = JoinText(MakeInstall("a", "1"), "Tavrik.exe");
+    DWORD started = ::GetTickCount();
+    ASSERT_TRUE(RunProgram(QuotedProgramPath(exePath), false));
+    // RunProgram waits for input idle at most 1000 ms: returning well before means the copy was idle.
+    EXPECT_LT(::GetTickCount() - started, 900u);
+    EXPECT_NE(FindProcessByName("Tavrik.exe"), 0u);
+}
+
+}  // namespace
