@@ -1,0 +1,82 @@
+// Pictures for people to look at: the main window in every skin on one sheet, and the launcher's skin
+// with its help window. Written as BMP into the build folder; a CTest step turns them into PNG.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+
+#include "tests/skin/skin_files.h"
+#include "tests/skin/test_windows.h"
+
+namespace {
+
+constexpr int kColumns = 6, kGap = 12;
+
+// Shows every state at once: a hovered, a pressed and a disabled button, and a focused edit box with text.
+void ShowStates(const TestWindows& windows) {
+    SetWindowTextA(windows.edit, "C:\\Program Files\\Client\\client.exe");
+    SetFocus(windows.edit);
+    SendMessageA(windows.buttons[2], BM_SETSTATE, TRUE, 0);
+    EnableWindow(windows.buttons[3], FALSE);
+    RECT bounds;
+    GetWindowRect(windows.buttons[1], &bounds);
+    SetCursorPos(bounds.left + 20, bounds.top + 10);
+    PumpMessages(60);
+}
+
+void Paste(Picture& sheet, const Picture& part, int left, int top) {
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            sheet.pixels[static_cast<size_t>(top + y) * sheet.width + left + x] = part.pixels[y * part.width + x];
+        }
+    }
+}
+
+TEST(ContactSheetTest, MainWindowInEverySkin) {
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    SkinEngine engine;
+    ASSERT_TRUE(engine.loaded());
+    TestWindows windows;
+    ParkCursor();
+    windows.CreateMain();
+    ShowStates(windows);
+    ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/system-look.bmp", CaptureWindow(windows.main)));
+
+    const std::vector<SkinFile> files = AllSkinFiles();
+    Picture sheet;
+    for (size_t i = 0; i < files.size(); ++i) {
+        ASSERT_EQ(engine.Attach(files[i].bytes), 1) << files[i].fileName;
+        const std::string title = files[i].fileName.substr(0, files[i].fileName.size() - 4);
+        SetWindowTextA(windows.main, title.c_str());
+        const Picture shot = CaptureWindow(windows.main);
+        if (sheet.pixels.empty()) {
+            const int rows = (static_cast<int>(files.size()) + kColumns - 1) / kColumns;
+            sheet.width = kGap + kColumns * (shot.width + kGap);
+            sheet.height = kGap + rows * (shot.height + kGap);
+            sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, 0x808080);
+        }
+        const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        Paste(sheet, shot, kGap + column * (shot.width + kGap), kGap + row * (shot.height + kGap));
+    }
+    ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/contact-sheet.bmp", sheet));
+    ParkCursor();
+}
+
+TEST(ContactSheetTest, LauncherSkinWithHelpWindow) {
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    SkinEngine engine;
+    ASSERT_TRUE(engine.loaded());
+    TestWindows windows;
+    ParkCursor();
+    windows.CreateMain();
+    ASSERT_EQ(engine.Attach(SkinFileNumber(2).bytes), 1);
+    ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-main.bmp", CaptureWindow(windows.main)));
+    ShowStates(windows);
+    ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-main-states.bmp", CaptureWindow(windows.main)));
+    ParkCursor();
+    windows.CreateHelp();
+    ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-help.bmp", CaptureWindow(windows.help)));
+    ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-main-inactive.bmp", CaptureWindow(windows.main)));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// What the engine tests work with: SkinH_EL.dll loaded from beside the test program, a window set laid
+// out like the launcher's, and pictures of what those windows show on screen.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/unique_handle.h"
+#include "skin/skin_format.h"
+
+class SkinEngine {
+public:
+    SkinEngine();
+    bool loaded() const { return attach_ != nullptr; }
+    // Passes the empty text and 0, 0, 0, as the launcher does.
+    int Attach(const unsigned char* bytes, int length) const;
+    int Attach(const std::string& bytes) const;
+    void Unload();
+
+private:
+    using AttachFunction = int(__stdcall*)(const unsigned char*, int, const char*, int, int, int);
+    UniqueModule module_;
+    AttachFunction attach_ = nullptr;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // top-down rows of 0x00RRGGBB
+
+    skin::Rgb At(int x, int y) const;
+    skin::Rgb At(POINT point) const { return At(point.x, point.y); }
+    // Pixels in the area within `tolerance` of the colour on every channel.
+    int CountNear(const RECT& area, skin::Rgb color, int tolerance) const;
+    bool operator==(const Picture&) const = default;
+};
+
+// Repaints the window and everything in it, then copies what it shows, frame included.
+Picture CaptureWindow(HWND window);
+// Writes a 24-bit BMP.
+bool WriteBmp(const std::string& path, const Picture& picture);
+// Handles pending messages for at least the given time.
+void PumpMessages(int milliseconds = 0);
+
+// Where a point of a window's client area, or of a child control, lies in the window's picture.
+POINT InWindow(HWND window, HWND control, POINT point);
+POINT InWindow(HWND window, POINT clientPoint);
+
+// A main window like the launcher's (522x359, fixed frame, topmost) with an edit box and four push
+// buttons, and a help window with a transparent word-wrapping label. The main window answers
+// WM_NCHITTEST with HTCAPTION over its client background, and counts what its controls report.
+class TestWindows {
+public:
+    static constexpr int kButtonCount = 4;
+
+    TestWindows();
+    TestWindows(const TestWindows&) = delete;
+    TestWindows& operator=(const TestWindows&) = delete;
+    ~TestWindows();
+
+    void CreateMain();
+    void CreateHelp();
+
+    HWND main = nullptr;
+    HWND edit = nullptr;
+    std::array<HWND, kButtonCount> buttons{};
+    HWND help = nullptr;
+    HWND label = nullptr;
+
+    struct Counts {
+        std::array<int, kButtonCount> clicks{};
+        int editChanges = 0;
+        int closeRequests = 0;
+    };
+    static Counts counts;
+
+private:
+    UniqueFont boldFont_;
+    UniqueFont labelFont_;
+};
+
+// Keeps the pointer away from every test window, so nothing shows a hover state by accident.
+void ParkCursor();
