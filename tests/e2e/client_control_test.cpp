@@ -68,8 +68,10 @@ TEST_F(ClientControlTest, EachLaunchRaisesTheIdAndStartsOneMoreClient) {
     ASSERT_TRUE(launcher.Start());
     EXPECT_EQ(ReadWholeFile(install + "META-INF\\AIR\\application.xml"), kDescriptorHead + "1" + kDescriptorTail);
     for (int k = 1; k <= 3; ++k) launcher.Click(launcher.Control(kLaunchButton));
-    EXPECT_EQ(ReadWholeFile(install + "META-INF\\AIR\\application.xml"), kDescriptorHead + "4" + kDescriptorTail);
+    // A click can still be waiting while the launcher waits for the previous copy to become idle: the third
+    // copy's window shows that all three were handled.
     EXPECT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik 3", "Tavrik 4"}));
+    EXPECT_EQ(ReadWholeFile(install + "META-INF\\AIR\\application.xml"), kDescriptorHead + "4" + kDescriptorTail);
 }
 
 TEST_F(ClientControlTest, GetPathFillsTheFieldFromARunningClientAndSavesIt) {

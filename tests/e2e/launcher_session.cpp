@@ -159,7 +159,11 @@ void LauncherSession::ClickInOneBatch(const std::vector<HWND>& controls) const {
             inputs.push_back(MouseInput(flags, CentreOf(control)));
         }
     }
+    // The launcher's thread is held while the input is queued, so that no click is handled before all wait.
+    UniqueHandle thread(::OpenThread(THREAD_SUSPEND_RESUME, FALSE, ::GetWindowThreadProcessId(main_, nullptr)));
+    if (thread) ::SuspendThread(thread.get());
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    if (thread) ::ResumeThread(thread.get());
     Settle();
 }
 
