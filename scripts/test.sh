@@ -12,6 +12,7 @@ jobs=$(nproc)
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
+scripts/fuzz.sh 30
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
