@@ -116,7 +116,9 @@ DWORD LauncherSession::StartAndWaitForExit(DWORD timeoutMs) {
         return static_cast<DWORD>(-3);
     }
     ::CloseHandle(started.hThread);
+    if (process_ != nullptr) ::CloseHandle(process_);  // a session may start its launcher again
     process_ = started.hProcess;
+    main_ = nullptr;
     processId_ = started.dwProcessId;
     return WaitForExit(timeoutMs);
 }

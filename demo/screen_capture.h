@@ -1,0 +1,11 @@
+// Pictures of what the screen shows, for people to look at.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Copies the screen area into a 32-bit BMP file; false when it cannot be read or written.
+bool SaveScreenArea(const RECT& area, const std::string& bmpPath);
+// The window's outer rectangle, frame included.
+RECT OuterRect(HWND window);

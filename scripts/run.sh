@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the launcher and opens it under Wine in a demo set-up: a sample client install (the stand-in
+# client, its descriptor's id com.example.chat) and the launcher's settings file naming it.
+# With a display the launcher opens there for you to use. Without one it runs on a private Xvfb, performs
+# the typical run by itself (get the path, three launches, close all), prints what happened and saves
+# screenshots.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+scripts/setup.sh
+had_display=${DISPLAY:-}
+source scripts/wine-env.sh
+vornex_ensure_prefix
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target Vornex tavrik_standin typical_run
+
+demo=build/demo
+install="$demo/Tavrik"
+mkdir -p "$install/META-INF/AIR"
+cp build/windows/Vornex.exe "$demo/"
+cp build/windows/tests/standin/Tavrik.exe "$install/"
+# The client's own files and the launcher's settings are made once and then left to whoever changes them.
+descriptor="$install/META-INF/AIR/application.xml"
+write_descriptor() {
+  printf '<?xml version="1.0" encoding="utf-8"?>\r\n<application>\r\n  <id>com.example.chat</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n' >"$descriptor"
+}
+[ -f "$descriptor" ] || write_descriptor
+install_windows=$(wine winepath -w "$root/$install" 2>/dev/null | tr -d '\r')'\'
+# 配置勿删.ini with section 编辑框内容 and key 编辑框1, in GBK.
+settings="$demo/$(printf '\xc5\xe4\xd6\xc3\xce\xf0\xc9\xbe').ini"
+[ -f "$settings" ] || printf '[\xb1\xe0\xbc\xad\xbf\xf2\xc4\xda\xc8\xdd]\r\n\xb1\xe0\xbc\xad\xbf\xf21=%s\r\n' "$install_windows" >"$settings"
+
+if [ -n "$had_display" ]; then
+  echo "Opening the launcher from $demo; its path field names the demo client in $install."
+  exec scripts/wine-run.sh "$demo/Vornex.exe"
+fi
+
+trap 'scripts/stop-wine.sh' EXIT
+# The typical run starts from the client's own descriptor and a launcher that has no settings yet.
+write_descriptor
+shots="$demo/screenshots"
+rm -rf "$shots" && mkdir -p "$shots"
+status=0
+scripts/wine-run.sh build/windows/demo/typical_run.exe "$install_windows" "$(wine winepath -w "$root/$shots" 2>/dev/null | tr -d '\r')" |
+  iconv -f GBK -t UTF-8 || status=$?
+for bmp in "$shots"/*.bmp; do
+  [ -e "$bmp" ] || continue
+  convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
+done
+echo "Screenshots: $(ls "$shots"/*.png 2>/dev/null | tr '\n' ' ')"
+exit "$status"
