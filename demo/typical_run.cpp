@@ -14,7 +14,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/unique_handle.h"
-#include "demo/screen_capture.h"
+#include "tests/windows/screen_capture.h"
 #include "process/process_lookup.h"
 #include "tests/e2e/launcher_session.h"
 

@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "tests/e2e/launcher_session.h"
+#include "tests/windows/screen_capture.h"
 
 namespace {
 
@@ -238,6 +239,23 @@ TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
     ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
     EXPECT_EQ(ReadFile(descriptor), "<application><id>2</id></application>");
     EXPECT_FALSE(::IsWindowEnabled(launcher.Main()));
+}
+
+TEST_F(MainWindowTest, BothWindowsShowTheLaunchersSkinAndAreSavedAsScreenshots) {
+    LauncherSession launcher("");  // the engine the launcher carries
+    ASSERT_TRUE(launcher.Start());
+    const RECT main = OuterRect(launcher.Main());
+    // Skin 2's active caption, in the middle of the caption bar where no text or button is drawn.
+    EXPECT_EQ(ScreenPixel(POINT{(main.left + main.right) / 2, main.top + 4}), RGB(0x21, 0x40, 0x5F));
+    const std::string shots = BuildPath("screenshots");
+    ::CreateDirectoryA(shots.c_str(), nullptr);
+    EXPECT_TRUE(SaveScreenArea(main, shots + "\\launcher-main.bmp"));
+
+    launcher.Click(launcher.Control(kHelpButton));
+    ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
+    EXPECT_TRUE(SaveScreenArea(OuterRect(launcher.HelpWindow()), shots + "\\launcher-help.bmp"));
+    launcher.Key(VK_ESCAPE);
+    ASSERT_TRUE(launcher.WaitFor(HelpGone, 5000));
 }
 
 }  // namespace

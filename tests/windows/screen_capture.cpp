@@ -1,4 +1,4 @@
-#include "demo/screen_capture.h"
+#include "tests/windows/screen_capture.h"
 
 #include <cstdio>
 #include <vector>
@@ -16,6 +16,11 @@ struct ScreenDc {
 };
 
 }  // namespace
+
+COLORREF ScreenPixel(POINT point) {
+    ScreenDc screen;
+    return ::GetPixel(screen.dc, point.x, point.y);
+}
 
 RECT OuterRect(HWND window) {
     RECT area{};

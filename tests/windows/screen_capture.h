@@ -7,5 +7,7 @@
 
 // Copies the screen area into a 32-bit BMP file; false when it cannot be read or written.
 bool SaveScreenArea(const RECT& area, const std::string& bmpPath);
+// The colour the screen shows at the point.
+COLORREF ScreenPixel(POINT point);
 // The window's outer rectangle, frame included.
 RECT OuterRect(HWND window);
