@@ -12,7 +12,7 @@ jobs=$(nproc)
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
-scripts/fuzz.sh 30
+VORNEX_FUZZ_SEED=1 scripts/fuzz.sh 30
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
