@@ -1,7 +1,9 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +34,49 @@ std::size_t WalkStart(int32_t start) {
     return s < 0 ? 0 : static_cast<std::size_t>(s);
 }
 
+// The first character start at or after target, walking from the character start i. Runs of eight
+// single-byte characters are passed in one step.
+std::size_t WalkTo(std::string_view text, std::size_t i, std::size_t target) {
+    while (i < target) {
+        uint64_t eight = 0;
+        if (target - i >= 8) {
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        i += StepAt(text, i);
+    }
+    return i;
+}
+
+// The first place at or after `from` where find's bytes stand, whether or not a character starts there.
+std::size_t NextCandidate(std::string_view text, std::size_t from, std::string_view find, bool ignoreCase) {
+    if (!ignoreCase) return text.find(find, from);
+    const auto first = static_cast<unsigned char>(find[0]);
+    const bool letter = FoldAscii(first) != first || (first >= 'a' && first <= 'z');
+    for (std::size_t p = from; text.size() - p >= find.size(); ++p) {
+        if (!letter) {
+            p = text.find(static_cast<char>(first), p);
+            if (p == std::string_view::npos || text.size() - p < find.size()) break;
+        }
+        if (MatchesAt(text, p, find, true)) return p;
+    }
+    return std::string_view::npos;
+}
+
+// The first match that begins at a character start, walking from the character start i.
+std::size_t NextMatch(std::string_view text, std::size_t i, std::string_view find, bool ignoreCase) {
+    while (i < text.size()) {
+        std::size_t candidate = NextCandidate(text, i, find, ignoreCase);
+        if (candidate == std::string_view::npos) break;
+        i = WalkTo(text, i, candidate);
+        if (i == candidate) return candidate;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 bool HighBitLeadByte(unsigned char byte) { return IsHighBit(byte); }
@@ -53,11 +98,8 @@ int32_t FindText(std::string_view text, std::string_view find, int32_t start, bo
     std::size_t i = WalkStart(start);
     if (i >= text.size()) return -1;
     if (find.empty()) return 1;
-    while (text.size() - i >= find.size()) {
-        if (MatchesAt(text, i, find, ignoreCase)) return static_cast<int32_t>(i + 1);
-        i += StepAt(text, i);
-    }
-    return -1;
+    std::size_t match = NextMatch(text, i, find, ignoreCase);
+    return match == std::string_view::npos ? -1 : static_cast<int32_t>(match + 1);
 }
 
 Text ReplaceText(std::string_view text, std::string_view find, std::string_view replacement,
@@ -67,16 +109,10 @@ Text ReplaceText(std::string_view text, std::string_view find, std::string_view 
 
     Text result(text.substr(0, i));
     int64_t made = 0;
-    while (text.size() - i >= find.size()) {
-        if (MatchesAt(text, i, find, !caseSensitive)) {
-            result.append(replacement);
-            i += find.size();
-            if (count && ++made == *count) break;
-            continue;
-        }
-        std::size_t step = StepAt(text, i);
-        result.append(text.substr(i, step));
-        i += step;
+    for (std::size_t match; (match = NextMatch(text, i, find, !caseSensitive)) != std::string_view::npos;) {
+        result.append(text.substr(i, match - i)).append(replacement);
+        i = match + find.size();
+        if (count && ++made == *count) break;
     }
     result.append(text.substr(i));
     return result;
