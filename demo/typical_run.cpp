@@ -5,7 +5,6 @@
 // Usage: typical_run <client install directory, ending in a backslash> <screenshot folder>
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,33 +16,12 @@
 #include "tests/windows/screen_capture.h"
 #include "process/process_lookup.h"
 #include "tests/e2e/launcher_session.h"
+#include "tests/standin/standin_windows.h"
 
 namespace {
 
-BOOL CALLBACK CollectClientCaption(HWND window, LPARAM captions) {
-    char name[32] = {};
-    ::GetClassNameA(window, name, sizeof name);
-    if (std::string(name) == "TavrikStandin" && ::IsWindowVisible(window)) {
-        char caption[64] = {};
-        ::GetWindowTextA(window, caption, sizeof caption);
-        reinterpret_cast<std::vector<std::string>*>(captions)->push_back(caption);
-    }
-    return TRUE;
-}
-
-std::vector<std::string> ClientCaptions() {
-    std::vector<std::string> captions;
-    ::EnumWindows(CollectClientCaption, reinterpret_cast<LPARAM>(&captions));
-    std::sort(captions.begin(), captions.end());
-    return captions;
-}
-
-// The client windows once there are that many, or what there is after 10 s.
-std::vector<std::string> WaitForClientCount(std::size_t count) {
-    std::vector<std::string> captions = ClientCaptions();
-    for (int i = 0; i < 200 && captions.size() != count; ++i, ::Sleep(50)) captions = ClientCaptions();
-    return captions;
-}
+// The client windows once there are exactly that many, or what there is after 10 s.
+std::vector<std::string> WaitForClientCount(std::size_t count) { return WaitForStandinCaptions(Exactly, count, 10000); }
 
 std::string Joined(const std::vector<std::string>& captions) {
     std::string text;

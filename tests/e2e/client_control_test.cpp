@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "tests/e2e/launcher_session.h"
 #include "tests/process/standin_fixture.h"
+#include "tests/standin/standin_windows.h"
 
 namespace {
 
@@ -14,42 +15,9 @@ const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.
 const std::string kDescriptorHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<application>\r\n  <id>";
 const std::string kDescriptorTail = "</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n";
 
-BOOL CALLBACK CollectStandinCaption(HWND window, LPARAM context) {
-    char name[32] = {};
-    ::GetClassNameA(window, name, sizeof name);
-    if (std::string(name) == "TavrikStandin") {
-        char caption[64] = {};
-        ::SendMessageA(window, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption));
-        reinterpret_cast<std::vector<std::string>*>(context)->push_back(caption);
-    }
-    return TRUE;
-}
-
-// The captions of every stand-in window, sorted.
-std::vector<std::string> StandinCaptions() {
-    std::vector<std::string> captions;
-    ::EnumWindows(CollectStandinCaption, reinterpret_cast<LPARAM>(&captions));
-    std::sort(captions.begin(), captions.end());
-    return captions;
-}
-
 bool NoStandinWindows(const LauncherSession&) { return StandinCaptions().empty(); }
 
-// The captions once at least that many stand-in windows show, or what shows after 5 s.
-std::vector<std::string> WaitForStandins(std::size_t count);
-
-// The captions once fewer than that many stand-in windows show, or what shows after 5 s.
-std::vector<std::string> WaitForFewerStandins(std::size_t count) {
-    std::vector<std::string> captions = StandinCaptions();
-    for (int i = 0; i < 100 && captions.size() >= count; ++i, ::Sleep(50)) captions = StandinCaptions();
-    return captions;
-}
-
-std::vector<std::string> WaitForStandins(std::size_t count) {
-    std::vector<std::string> captions = StandinCaptions();
-    for (int i = 0; i < 100 && captions.size() < count; ++i, ::Sleep(50)) captions = StandinCaptions();
-    return captions;
-}
+std::vector<std::string> WaitForStandins(std::size_t count) { return WaitForStandinCaptions(AtLeast, count); }
 
 class ClientControlTest : public StandinTest {
 protected:
@@ -123,7 +91,7 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
     launcher.Settle();
     DWORD started = ::GetTickCount();
     launcher.ClickInOneBatch({launcher.Control(kCloseAllButton)});
-    ASSERT_LT(WaitForFewerStandins(8).size(), 8u);  // the passes have begun
+    ASSERT_LT(WaitForStandinCaptions(FewerThan, 8).size(), 8u);  // the passes have begun
     ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);  // closed during a pause
     EXPECT_EQ(launcher.WaitForExit(10000), 0u);
     // Eight passes of at least 100 ms each came before the end.

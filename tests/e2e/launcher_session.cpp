@@ -30,12 +30,6 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM context) {
     return TRUE;
 }
 
-HWND FindProcessWindow(DWORD processId, const char* className) {
-    WindowSearch search{processId, className};
-    ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 void SendKey(WORD virtualKey, bool up) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -65,6 +59,12 @@ POINT CentreOf(HWND control) {
 }
 
 }  // namespace
+
+HWND FindProcessWindow(DWORD processId, const char* className) {
+    WindowSearch search{processId, className};
+    ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 std::string BuildPath(const char* relative) { return ToWindowsPath(std::string(VORNEX_BUILD_DIR "/") + relative); }
 std::string SourcePath(const char* relative) { return ToWindowsPath(std::string(VORNEX_SOURCE_DIR "/") + relative); }

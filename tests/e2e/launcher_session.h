@@ -26,6 +26,9 @@ extern const std::string kSection;
 extern const std::string kKey;
 extern const std::string kSettingsFileName;
 
+// The process's first visible top-level window of that class, or null.
+HWND FindProcessWindow(DWORD processId, const char* className);
+
 // HKEY_CLASSES_ROOT\Tavrik: type and data, or type 0 when the value is missing.
 std::pair<DWORD, std::string> ReadTavrikRegistryValue();
 void DeleteTavrikRegistryValue();

@@ -8,24 +8,6 @@ namespace {
 
 const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
 
-struct BoxSearch {
-    DWORD processId;
-    HWND box = nullptr;
-};
-
-BOOL CALLBACK MatchMessageBox(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<BoxSearch*>(context);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(window, &owner);
-    char name[16] = {};
-    ::GetClassNameA(window, name, sizeof name);
-    if (owner == search->processId && std::string(name) == "#32770" && ::IsWindowVisible(window)) {
-        search->box = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CALLBACK CollectText(HWND child, LPARAM context) {
     char text[512] = {};
     ::SendMessageA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
@@ -77,19 +59,19 @@ TEST(SkinAttach, AnEngineWithoutTheEntryPointEndsTheProgramAfterAMessageBox) {
     DeleteTavrikRegistryValue();
     LauncherSession launcher(BuildPath("test-engines/entryless/SkinH_EL.dll"));
     ASSERT_EQ(launcher.StartAndWaitForExit(0), static_cast<DWORD>(-2));
-    BoxSearch search{launcher.ProcessId()};
-    for (int i = 0; i < 200 && search.box == nullptr; ++i) {
-        ::EnumWindows(MatchMessageBox, reinterpret_cast<LPARAM>(&search));
-        if (search.box == nullptr) ::Sleep(50);
+    HWND box = nullptr;
+    for (int i = 0; i < 200 && box == nullptr; ++i) {
+        box = FindProcessWindow(launcher.ProcessId(), "#32770");  // the message box's class
+        if (box == nullptr) ::Sleep(50);
     }
-    ASSERT_NE(search.box, nullptr);
-    EXPECT_EQ(::GetWindow(search.box, GW_OWNER), nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(::GetWindow(box, GW_OWNER), nullptr);
     std::string texts;
-    ::EnumChildWindows(search.box, CollectText, reinterpret_cast<LPARAM>(&texts));
+    ::EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&texts));
     EXPECT_NE(texts.find("SkinH_EL.dll"), std::string::npos) << texts;
     EXPECT_NE(texts.find("SkinH_AttachRes"), std::string::npos) << texts;
     EXPECT_TRUE(launcher.Running());
-    ::PostMessageA(search.box, WM_COMMAND, IDOK, 0);
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(launcher.WaitForExit(5000), static_cast<DWORD>(-1));
     // None of the remaining start-up ran: the settings were not restored into the registry.
     EXPECT_EQ(ReadTavrikRegistryValue().first, 0u);
