@@ -48,7 +48,7 @@ file(GLOB skin_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/ski
 set_source_files_properties(resources/launcher.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_BINARY_DIR}/SkinH_EL.dll;${skin_files};${CMAKE_CURRENT_SOURCE_DIR}/resources/skins.rc;${CMAKE_CURRENT_SOURCE_DIR}/resources/launcher.manifest")
 add_dependencies(Vornex SkinH_EL)
-target_link_libraries(Vornex PRIVATE vornex_app -lcomctl32)
+target_link_libraries(Vornex PRIVATE vornex_app)
 set_target_properties(Vornex PROPERTIES LINK_FLAGS "-s")
 
 add_subdirectory(tests/windows)
