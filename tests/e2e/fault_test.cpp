@@ -1,0 +1,164 @@
+// The real launcher against damaged or locked files: a client descriptor it may not write, and settings
+// files it cannot make sense of. It keeps running and leaves those files as they were.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "core/files.h"
+#include "core/unique_handle.h"
+#include "tests/e2e/launcher_session.h"
+#include "tests/process/standin_fixture.h"
+
+namespace {
+
+// Wine adds the archive bit to every file: only the attributes that refuse a writer count.
+DWORD RefusingAttributesOf(const std::string& path) {
+    return ::GetFileAttributesA(path.c_str()) &
+           (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+}
+
+std::string WithId(std::string descriptor, const std::string& from, const std::string& to) {
+    return descriptor.replace(descriptor.find("<id>" + from + "</id>"), from.size() + 9, "<id>" + to + "</id>");
+}
+
+struct DescriptorFault {
+    const char* name;
+    DWORD holderAccess;  // 0: nobody holds the file open
+    DWORD holderShare;
+    DWORD attributes;  // FILE_ATTRIBUTE_NORMAL: none that refuses a writer
+};
+
+const DescriptorFault kDescriptorFaults[] = {
+    // The launcher cannot even read it.
+    {"held open without sharing", GENERIC_READ | GENERIC_WRITE, 0, FILE_ATTRIBUTE_NORMAL},
+    // The launcher reads it; the holder's sharing would even allow a replacement, but not the launcher's
+    // writer, which shares nothing.
+    {"held open by a reader that shares everything", GENERIC_READ,
+     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_ATTRIBUTE_NORMAL},
+    {"read-only", 0, 0, FILE_ATTRIBUTE_READONLY},
+    {"hidden", 0, 0, FILE_ATTRIBUTE_HIDDEN},
+};
+
+class DescriptorFaultTest : public StandinTest {};
+
+TEST_F(DescriptorFaultTest, ARefusedDescriptorKeepsEveryByteAndCountsOnOnceTheFaultIsGone) {
+    for (std::size_t i = 0; i < std::size(kDescriptorFaults); ++i) {
+        const DescriptorFault& fault = kDescriptorFaults[i];
+        SCOPED_TRACE(fault.name);
+        const Text install = MakeInstall("Client" + std::to_string(i), "7");
+        const std::string descriptor = install + "META-INF\\AIR\\application.xml";
+        const std::string before = ReadWholeFile(descriptor);
+        LauncherSession launcher;
+        launcher.WriteSettings(install);
+
+        // The test is another process to the launcher: its open handle counts as a running program's would.
+        UniqueFile holder;
+        if (fault.holderAccess != 0) {
+            holder.reset(::CreateFileA(descriptor.c_str(), fault.holderAccess, fault.holderShare, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            ASSERT_TRUE(holder);
+        }
+        ASSERT_TRUE(::SetFileAttributesA(descriptor.c_str(), fault.attributes));
+        ASSERT_EQ(RefusingAttributesOf(descriptor), fault.attributes & ~FILE_ATTRIBUTE_NORMAL);
+
+        // Both the reset at start-up and the launch meet the fault.
+        ASSERT_TRUE(launcher.Start());
+        launcher.Click(launcher.Control(kLaunchButton));
+        EXPECT_TRUE(launcher.Running());
+
+        holder.reset();
+        EXPECT_EQ(RefusingAttributesOf(descriptor), fault.attributes & ~FILE_ATTRIBUTE_NORMAL);
+        ASSERT_TRUE(::SetFileAttributesA(descriptor.c_str(), FILE_ATTRIBUTE_NORMAL));
+        EXPECT_EQ(ReadWholeFile(descriptor), before);
+        // A replacement goes through a file named after the descriptor; none may stay behind.
+        EXPECT_FALSE(FileExists(descriptor + "?*"));
+
+        // Neither refused rewrite counted: the next launch raises the id the file still holds.
+        launcher.Click(launcher.Control(kLaunchButton));
+        EXPECT_EQ(ReadWholeFile(descriptor), WithId(before, "7", "8"));
+        EndAllClients();
+    }
+}
+
+// The whole text of another process's control (LauncherSession::Text stops at 4095 bytes).
+std::string WholeText(HWND control) {
+    LRESULT length = ::SendMessageA(control, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    length = ::SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+FILETIME LastWriteTime(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+
+bool SetLastWriteTime(const std::string& path, const FILETIME& time) {
+    UniqueFile file(::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return file && ::SetFileTime(file.get(), nullptr, nullptr, &time);
+}
+
+// Bytes of every value, zero bytes, line ends and brackets among them, from a fixed seed.
+std::string Garbage(std::size_t size) {
+    std::string bytes(size, '\0');
+    unsigned state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+std::string Letters(std::size_t size) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
+    return text;
+}
+
+struct SettingsCase {
+    const char* name;
+    std::string content;
+    std::string field;  // what the path field shows after start-up
+};
+
+std::vector<SettingsCase> SettingsCases() {
+    const std::string longValue = Letters(1 << 20);
+    return {
+        {"binary garbage", Garbage(4096), ""},
+        // The profile reader gives at most 10239 bytes of a value.
+        {"a 1 MiB value", JoinText("[", kSection, "]\r\n", kKey, "=", longValue, "\r\n"),
+         longValue.substr(0, 10239)},
+        {"the key in other sections only",
+         JoinText("[", kSection.substr(0, 6), "]\r\n", kKey, "=C:\\Apps\\Tavrik\\\r\n[Other]\r\n", kKey,
+                  "=D:\\\r\n"),
+         ""},
+    };
+}
+
+TEST(SettingsFaultTest, AnUnusableSettingsFileStartsTheLauncherWithWhatTheProfileRulesGiveAndStaysAsItWas) {
+    const FILETIME longAgo{0x256D4000u, 0x01BF53EBu};  // 2000-01-01
+    for (const SettingsCase& settings : SettingsCases()) {
+        SCOPED_TRACE(settings.name);
+        DeleteTavrikRegistryValue();
+        LauncherSession launcher;
+        ASSERT_TRUE(WriteWholeFile(launcher.SettingsFile(), {settings.content}));
+        // An unchanged file could still have been written back in the same form: the time tells.
+        ASSERT_TRUE(SetLastWriteTime(launcher.SettingsFile(), longAgo));
+
+        ASSERT_TRUE(launcher.Start());
+        EXPECT_EQ(WholeText(launcher.Control(kPathField)), settings.field);
+        EXPECT_EQ(ReadTavrikRegistryValue(), (std::pair<DWORD, std::string>{REG_SZ, settings.field + '\0'}));
+        launcher.Click(launcher.Control(kLaunchButton));
+        EXPECT_TRUE(launcher.Running());
+        launcher.Key(VK_ESCAPE);
+        EXPECT_EQ(launcher.WaitForExit(5000), 0u);
+
+        EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), settings.content);
+        const FILETIME written = LastWriteTime(launcher.SettingsFile());
+        EXPECT_EQ(::CompareFileTime(&longAgo, &written), 0);
+    }
+}
+
+}  // namespace
