@@ -46,6 +46,10 @@ std::vector<BenchRow> CloseAllBench() {
         launcher.Settle();  // the click's last pause
     }
     const double wallMs = Median(wall), processorMs = Median(processor);
+    // What the launcher's process costs under Wine when it does nothing for as long.
+    const double idleBefore = ProcessorMs(launcher.Process());
+    ::Sleep(static_cast<DWORD>(wallMs));
+    const double idleMs = ProcessorMs(launcher.Process()) - idleBefore;
     const double designMs = kClients * 100.0;
     return {
         {"Close-all of 20 clients, click to none left (median of 5)",
@@ -58,6 +62,12 @@ std::vector<BenchRow> CloseAllBench() {
          Milliseconds(processorMs),
          Milliseconds(wallMs) + " wall time",
          processorMs / wallMs,
+         "<= 0.05",
+         0.05},
+        {"Launcher processor time while idle as long",
+         Milliseconds(idleMs),
+         Milliseconds(wallMs) + " wall time",
+         idleMs / wallMs,
          "",
          {}},
     };
