@@ -27,8 +27,8 @@ write_descriptor() {
 }
 [ -f "$descriptor" ] || write_descriptor
 install_windows=$(wine winepath -w "$root/$install" 2>/dev/null | tr -d '\r')'\'
-# 配置勿删.ini with section 编辑框内容 and key 编辑框1, in GBK.
-settings="$demo/$(printf '\xc5\xe4\xd6\xc3\xce\xf0\xc9\xbe').ini"
+# Wine keeps file names in the locale's UTF-8; the settings inside (section 编辑框内容, key 编辑框1) are GBK.
+settings="$demo/配置勿删.ini"
 [ -f "$settings" ] || printf '[\xb1\xe0\xbc\xad\xbf\xf2\xc4\xda\xc8\xdd]\r\n\xb1\xe0\xbc\xad\xbf\xf21=%s\r\n' "$install_windows" >"$settings"
 
 if [ -n "$had_display" ]; then
