@@ -1,6 +1,7 @@
 #include "tests/e2e/launcher_session.h"
 
 #include "core/unique_handle.h"
+#include "tests/windows/process_window.h"
 
 namespace {
 
@@ -9,25 +10,6 @@ std::string ToWindowsPath(std::string unixPath) {
         if (c == '/') c = '\\';
     }
     return "Z:" + unixPath;
-}
-
-struct WindowSearch {
-    DWORD processId;
-    const char* className;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<WindowSearch*>(context);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(window, &owner);
-    char name[64] = {};
-    ::GetClassNameA(window, name, sizeof name);
-    if (owner == search->processId && std::string(name) == search->className && ::IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 void SendKey(WORD virtualKey, bool up) {
@@ -59,12 +41,6 @@ POINT CentreOf(HWND control) {
 }
 
 }  // namespace
-
-HWND FindProcessWindow(DWORD processId, const char* className) {
-    WindowSearch search{processId, className};
-    ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 std::string BuildPath(const char* relative) { return ToWindowsPath(std::string(VORNEX_BUILD_DIR "/") + relative); }
 std::string SourcePath(const char* relative) { return ToWindowsPath(std::string(VORNEX_SOURCE_DIR "/") + relative); }

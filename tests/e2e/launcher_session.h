@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/windows/process_window.h"
 #include "tests/windows/temp_folder.h"
 
 // Control ids of the main window, as its build gives them.
@@ -25,9 +26,6 @@ std::string SourcePath(const char* relative);  // a file of the source tree
 extern const std::string kSection;
 extern const std::string kKey;
 extern const std::string kSettingsFileName;
-
-// The process's first visible top-level window of that class, or null.
-HWND FindProcessWindow(DWORD processId, const char* className);
 
 // HKEY_CLASSES_ROOT\Tavrik: type and data, or type 0 when the value is missing.
 std::pair<DWORD, std::string> ReadTavrikRegistryValue();

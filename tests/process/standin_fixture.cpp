@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "process/process_lookup.h"
+#include "tests/windows/process_window.h"
 
 namespace {
 
@@ -55,25 +56,6 @@ bool PollUntil(int timeoutMs, Condition condition) {
         if (condition()) return true;
         if (::GetTickCount() - started > static_cast<DWORD>(timeoutMs)) return false;
     }
-}
-
-struct WindowQuery {
-    DWORD processId;
-    std::string_view caption;
-    bool found = false;
-};
-
-BOOL CALLBACK MatchStandinWindow(HWND window, LPARAM param) {
-    auto* query = reinterpret_cast<WindowQuery*>(param);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(window, &owner);
-    char className[64] = {};
-    char caption[256] = {};
-    ::GetClassNameA(window, className, sizeof className);
-    ::GetWindowTextA(window, caption, sizeof caption);
-    query->found = owner == query->processId && Text(className) == "TavrikStandin" &&
-                   (query->caption.empty() || query->caption == caption);
-    return !query->found;
 }
 
 }  // namespace
@@ -160,9 +142,10 @@ Text DescriptorIdIn(const Text& installDirectory) {
 
 bool WaitForStandinWindow(uint32_t processId, std::string_view caption, int timeoutMs) {
     return PollUntil(timeoutMs, [&] {
-        WindowQuery query{processId, caption};
-        ::EnumWindows(MatchStandinWindow, reinterpret_cast<LPARAM>(&query));
-        return query.found;
+        HWND window = FindProcessWindow(processId, "TavrikStandin");
+        char shown[256] = {};
+        if (window != nullptr) ::GetWindowTextA(window, shown, sizeof shown);
+        return window != nullptr && (caption.empty() || caption == shown);
     });
 }
 

@@ -32,13 +32,21 @@ void Paste(Picture& sheet, const Picture& part, int left, int top) {
     }
 }
 
-TEST(ContactSheetTest, MainWindowInEverySkin) {
-    std::filesystem::create_directories(SCREENSHOT_DIR);
+// The engine loaded and a main window shown in the system's look, the pointer away from it.
+class ContactSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(SCREENSHOT_DIR);
+        ASSERT_TRUE(engine.loaded());
+        ParkCursor();
+        windows.CreateMain();
+    }
+
     SkinEngine engine;
-    ASSERT_TRUE(engine.loaded());
     TestWindows windows;
-    ParkCursor();
-    windows.CreateMain();
+};
+
+TEST_F(ContactSheetTest, MainWindowInEverySkin) {
     ShowStates(windows);
     ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/system-look.bmp", CaptureWindow(windows.main)));
 
@@ -62,13 +70,7 @@ TEST(ContactSheetTest, MainWindowInEverySkin) {
     ParkCursor();
 }
 
-TEST(ContactSheetTest, LauncherSkinWithHelpWindow) {
-    std::filesystem::create_directories(SCREENSHOT_DIR);
-    SkinEngine engine;
-    ASSERT_TRUE(engine.loaded());
-    TestWindows windows;
-    ParkCursor();
-    windows.CreateMain();
+TEST_F(ContactSheetTest, LauncherSkinWithHelpWindow) {
     ASSERT_EQ(engine.Attach(SkinFileNumber(2).bytes), 1);
     ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-main.bmp", CaptureWindow(windows.main)));
     ShowStates(windows);
