@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/process/standin_fixture.h"
+#include "tests/support/standin_fixture.h"
 
 // Milliseconds on the performance counter.
 double NowMs();

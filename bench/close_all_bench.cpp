@@ -3,7 +3,7 @@
 // meanwhile, as a share of that wall time.
 #include "bench/bench_kit.h"
 #include "process/process_lookup.h"
-#include "tests/e2e/launcher_session.h"
+#include "tests/support/launcher_session.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::vector<BenchRow> CloseAllBench() {
         launcher.Settle();  // the activation's repaint is no part of closing
         const double processorBefore = ProcessorMs(launcher.Process());
         const double start = NowMs();
-        launcher.ClickInOneBatch({launcher.Control(kCloseAllButton)});
+        launcher.ClickInOneBatch({launcher.Control(kCloseAllButtonId)});
         const bool allClosed = WaitUntilNoneNamed("Tavrik.exe", 10000);
         wall.push_back(allClosed ? NowMs() - start : NAN);
         processor.push_back(ProcessorMs(launcher.Process()) - processorBefore);

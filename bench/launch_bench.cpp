@@ -2,8 +2,8 @@
 // starting the same stand-in directly and waiting for its window. Clicks and direct starts take turns, so
 // both meet the same number of running clients.
 #include "bench/bench_kit.h"
-#include "core/descriptor_file.h"
-#include "tests/e2e/launcher_session.h"
+#include "core/win32/descriptor_file.h"
+#include "tests/support/launcher_session.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::vector<BenchRow> LaunchBench() {
         // launcher, as a user's click after looking at it would.
         ::SetForegroundWindow(launcher.Main());
         return TimeUntilWindow("TavrikStandin", "Tavrik " + std::to_string(++launchedId),
-                               [&] { launcher.ClickInOneBatch({launcher.Control(kLaunchButton)}); });
+                               [&] { launcher.ClickInOneBatch({launcher.Control(kLaunchButtonId)}); });
     };
     auto startDirectly = [&] {
         RewriteDescriptorFile(directDirectory, DescriptorRewrite::Increment);

@@ -1,6 +1,6 @@
 // Sizes of the launcher exe (which carries the engine inside) and of the engine DLL, against 1 MiB.
 #include "bench/bench_kit.h"
-#include "tests/e2e/launcher_session.h"
+#include "tests/support/launcher_session.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Start-up: from process start until the main window is visible and the process idle for input, for the
 // launcher and for a minimal Win32 program, each in a fresh folder of its own, runs taken in turns.
 #include "bench/bench_kit.h"
-#include "core/unique_handle.h"
-#include "tests/e2e/launcher_session.h"
+#include "core/win32/unique_handle.h"
+#include "tests/support/launcher_session.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/descriptor.h"
-#include "core/files.h"
-#include "core/paths.h"
-#include "core/unique_handle.h"
-#include "tests/windows/screen_capture.h"
+#include "core/pure/descriptor.h"
+#include "core/win32/files.h"
+#include "core/pure/paths.h"
+#include "core/win32/unique_handle.h"
+#include "tests/support/screen_capture.h"
 #include "process/process_lookup.h"
-#include "tests/e2e/launcher_session.h"
-#include "tests/standin/standin_windows.h"
+#include "tests/support/launcher_session.h"
+#include "tests/support/standin_windows.h"
 
 namespace {
 
@@ -93,19 +93,19 @@ int main(int argc, char** argv) {
         account.Say("   NOT AS EXPECTED: the main window did not show.");
         return 1;
     }
-    account.Expect(launcher.Text(launcher.Control(kPathField)).empty(), "the path field is empty");
+    account.Expect(launcher.Text(launcher.Control(kPathFieldId)).empty(), "the path field is empty");
 
     account.Say("1. The user starts one copy of the client by hand and clicks 一键取Tavrik路径.");
     const bool started = StartClientByHand(install);
     const std::vector<std::string> first = WaitForClientCount(1);
     account.Expect(started && first == std::vector<std::string>{"Tavrik " + firstId}, "running: " + Joined(first));
-    launcher.Click(launcher.Control(kGetPathButton));
-    account.Expect(launcher.Text(launcher.Control(kPathField)) == install,
-                   "the path field: " + launcher.Text(launcher.Control(kPathField)));
+    launcher.Click(launcher.Control(kGetPathButtonId));
+    account.Expect(launcher.Text(launcher.Control(kPathFieldId)) == install,
+                   "the path field: " + launcher.Text(launcher.Control(kPathFieldId)));
     account.Expect(FileExists(launcher.SettingsFile()), "the directory is saved beside the launcher");
 
     account.Say("2. Three clicks on 多开Tavrik: each raises the id and starts one more copy.");
-    for (int click = 0; click < 3; ++click) launcher.Click(launcher.Control(kLaunchButton));
+    for (int click = 0; click < 3; ++click) launcher.Click(launcher.Control(kLaunchButtonId));
     const std::vector<std::string> running = WaitForClientCount(4);
     account.Expect(running == std::vector<std::string>{"Tavrik 1", "Tavrik 2", "Tavrik 3", "Tavrik " + firstId},
                    "running: " + Joined(running));
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
 
     account.Say("3. A click on 关闭所有Tavrik closes every copy, one per 100 ms.");
     const DWORD closeStarted = ::GetTickCount();
-    launcher.Click(launcher.Control(kCloseAllButton));
+    launcher.Click(launcher.Control(kCloseAllButtonId));
     const std::vector<std::string> left = WaitForClientCount(0);
     account.Expect(left.empty() && FindProcessByName(kClientExecutableName) == 0,
                    "running after " + std::to_string(::GetTickCount() - closeStarted) + " ms: " + Joined(left));
@@ -124,10 +124,10 @@ int main(int argc, char** argv) {
         account.Say("   NOT AS EXPECTED: the main window did not show.");
         return 1;
     }
-    account.Expect(launcher.Text(launcher.Control(kPathField)) == install, "the path field shows the directory");
+    account.Expect(launcher.Text(launcher.Control(kPathFieldId)) == install, "the path field shows the directory");
     account.Expect(DescriptorId(install) == "1", "the descriptor's id is " + DescriptorId(install));
     account.Shoot(OuterRect(launcher.Main()), "main-window");
-    launcher.Click(launcher.Control(kHelpButton));
+    launcher.Click(launcher.Control(kHelpButtonId));
     launcher.WaitFor([](const LauncherSession& s) { return s.HelpWindow() != nullptr; }, 5000);
     const HWND help = launcher.HelpWindow();
     account.Expect(help != nullptr, "使用说明 opens the help window");

@@ -1,24 +1,9 @@
 #include "process/close_all.h"
 
-#include "core/message_loop.h"
-#include "core/paths.h"
+#include "core/pure/paths.h"
+#include "core/win32/message_loop.h"
 #include "process/process_lookup.h"
-
-namespace {
-
-Text FileNameOfPath(std::string_view fullPath) { return Text(fullPath.substr(DirectoryWithSlash(fullPath).size())); }
-
-}  // namespace
-
-uint32_t ChooseProcessToTerminate(const std::vector<ProcessEntry>& processes, std::string_view name,
-                                  bool caseSensitive, const FailedProcessIds& failed) {
-    for (const ProcessEntry& process : processes) {
-        if (ExecutableNameMatches(process.exeName, name, caseSensitive) && !failed.contains(process.id)) {
-            return process.id;
-        }
-    }
-    return 0;
-}
+#include "process/win32/toolhelp.h"
 
 bool TerminateProcessByName(std::string_view name, bool caseSensitive, FailedProcessIds* failedThisClick) {
     std::vector<ProcessEntry> processes;
@@ -30,9 +15,8 @@ bool TerminateProcessByName(std::string_view name, bool caseSensitive, FailedPro
     uint32_t chosen = ChooseProcessToTerminate(processes, name, caseSensitive,
                                                failedThisClick ? *failedThisClick : noFailures);
     if (chosen == 0) return false;
-    bool terminated = TerminateProcessIfImage(chosen, [&](std::string_view imagePath) {
-        return ExecutableNameMatches(FileNameOfPath(imagePath), name, caseSensitive);
-    });
+    bool terminated = TerminateProcessIfImage(
+        chosen, [&](std::string_view imagePath) { return ImagePathMatches(imagePath, name, caseSensitive); });
     if (!terminated && failedThisClick) failedThisClick->insert(chosen);
     return terminated;
 }

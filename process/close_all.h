@@ -1,22 +1,11 @@
 // Closing every running copy of the client.
 #pragma once
 
-#include <cstdint>
-#include <set>
-#include <vector>
+#include "process/pure/process_rules.h"
 
-#include "process/process_services.h"
-
-// Processes whose termination failed during one close-all click; the click's later passes pass over them.
-using FailedProcessIds = std::set<uint32_t>;
-
-// The process that one pass terminates: the first in snapshot order whose name matches and whose termination
-// has not failed before; 0 when there is none.
-uint32_t ChooseProcessToTerminate(const std::vector<ProcessEntry>& processes, std::string_view name,
-                                  bool caseSensitive, const FailedProcessIds& failed);
-
-// Terminates that process with exit code 0, after checking that the opened process still runs an executable
-// of that name. True when the termination was done; a failure adds the id to failedThisClick when given.
+// Terminates the first process of that name with exit code 0, after checking that the opened process still
+// runs an executable of that name. True when the termination was done; a failure adds the id to
+// failedThisClick when given, so that the click's later passes pass over it.
 bool TerminateProcessByName(std::string_view name, bool caseSensitive = false,
                             FailedProcessIds* failedThisClick = nullptr);
 

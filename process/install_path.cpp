@@ -1,27 +1,16 @@
 #include "process/install_path.h"
 
-#include "core/environment.h"
-#include "core/paths.h"
+#include "core/pure/paths.h"
+#include "core/win32/environment.h"
 #include "process/process_lookup.h"
-#include "process/process_services.h"
+#include "process/pure/process_rules.h"
+#include "process/win32/toolhelp.h"
 
 namespace {
 
 constexpr uint32_t kSystemProcessId = 4;
-constexpr std::string_view kSystemRootPrefix = "\\SystemRoot";
-constexpr std::string_view kNtPathPrefix = "\\??\\";
 
 }  // namespace
-
-Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot) {
-    if (LeftText(modulePath, TextLength(kSystemRootPrefix)) == kSystemRootPrefix) {
-        return JoinText(systemRoot, modulePath.substr(kSystemRootPrefix.size()));
-    }
-    if (LeftText(modulePath, TextLength(kNtPathPrefix)) == kNtPathPrefix) {
-        return Text(modulePath.substr(kNtPathPrefix.size()));
-    }
-    return Text(modulePath);
-}
 
 Text QueryProcessImagePath(uint32_t processId) {
     // The system process has no modules to list.

@@ -3,11 +3,7 @@
 
 #include <cstdint>
 
-#include "core/text.h"
-
-// A module path as Windows may report it for system programs, made usable: "\SystemRoot" (exactly these
-// bytes, letter case significant) becomes the given SystemRoot value, and a leading "\??\" is dropped.
-Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot);
+#include "core/pure/text.h"
 
 // The full path of the process's executable; the system directory for the system process (id 4); empty when
 // the process cannot be inspected.

@@ -1,13 +1,8 @@
 #include "process/launch.h"
 
-#include "core/descriptor_file.h"
-#include "core/paths.h"
-#include "core/run_program.h"
-
-Text ClientCommandLine(std::string_view installDirectory) {
-    if (installDirectory.empty()) return Text();
-    return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName));
-}
+#include "core/win32/descriptor_file.h"
+#include "core/win32/run_program.h"
+#include "process/pure/process_rules.h"
 
 void LaunchClient(const Text& installDirectory) {
     // The id is raised before the copy starts, so the new copy reads an id that no running copy holds.

@@ -1,11 +1,7 @@
 #include "process/process_lookup.h"
 
-#include "process/process_services.h"
-
-bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive) {
-    if (caseSensitive) return CompareText(exeName, name) == 0;
-    return CompareText(LowerText(exeName), LowerText(name)) == 0;
-}
+#include "process/pure/process_rules.h"
+#include "process/win32/toolhelp.h"
 
 uint32_t FindProcessByName(std::string_view name, bool caseSensitive) {
     uint32_t found = 0;

@@ -4,14 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/text.h"
+#include "core/pure/text.h"
 
-// Whether a snapshot entry's executable file name is the name asked for: byte for byte when caseSensitive,
-// otherwise with ASCII letters folded (double-byte characters are never folded). Entries hold the file name
-// alone, so a name with a directory never matches.
-bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive);
-
-// The id of the first matching process in snapshot order, or 0 when none matches.
+// The id of the first matching process in snapshot order, or 0 when none matches. Matching is
+// ExecutableNameMatches: ASCII letters folded unless caseSensitive.
 uint32_t FindProcessByName(std::string_view name, bool caseSensitive = false);
 
 // Replaces the list's contents by the ids of all matching processes, in snapshot order; returns their count.

@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include "core/unique_handle.h"
+#include "core/win32/unique_handle.h"
 #include "skin/gdi_guards.h"
-#include "skin/skin_format.h"
+#include "skin/pure/skin_format.h"
 
 class AttachedSkin {
 public:

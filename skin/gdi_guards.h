@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/unique_handle.h"
-#include "skin/skin_format.h"
+#include "core/win32/unique_handle.h"
+#include "skin/pure/skin_format.h"
 
 using UniqueBrush = UniqueResource<unique_handle_detail::Traits<HBRUSH, ::DeleteObject>>;
 using UniquePen = UniqueResource<unique_handle_detail::Traits<HPEN, ::DeleteObject>>;

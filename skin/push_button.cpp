@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "skin/engine.h"
-#include "skin/rounded_box.h"
+#include "skin/pure/rounded_box.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "core/pure/text.h"
+
 // One routine per event of the main window.
 struct MainWindowEvents {
     void (*created)();
@@ -18,3 +20,10 @@ struct MainWindowEvents {
 HWND LoadMainWindow(const MainWindowEvents& events);
 
 HWND MainWindowHandle();
+
+// The path field's current text; empty when the field has none (or the window is gone).
+Text PathFieldText();
+
+// Stores the text in the path field, then raises its text-changed event exactly once, also when the text
+// is unchanged.
+void SetPathFieldText(const Text& text);

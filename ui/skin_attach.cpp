@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "core/environment.h"
-#include "core/files.h"
-#include "core/unique_handle.h"
+#include "core/win32/environment.h"
+#include "core/win32/files.h"
+#include "core/win32/unique_handle.h"
 #include "resources/resource_ids.h"
 #include "resources/texts.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/text.h"
+#include "core/pure/text.h"
 
 constexpr char kSkinLibraryName[] = "SkinH_EL.dll";
 constexpr char kSkinEntryPoint[] = "SkinH_AttachRes";

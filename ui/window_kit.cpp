@@ -19,6 +19,16 @@ UniqueFont MakeFont(const char* face, int characterHeight, int weight) {
                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, face));
 }
 
+HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, DWORD exStyle, int id,
+                RECT place, HFONT font) {
+    HWND control = ::CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                                     place.right, place.bottom, parent,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
+    if (control != nullptr) ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
+}
+
 void CloseOnEscape(HWND window) { ::SetPropA(window, kEscapeClosesProperty, reinterpret_cast<HANDLE>(1)); }
 
 bool FilterWindowKeys(const MSG& message) {

@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include "core/event_gate.h"
-#include "core/message_loop.h"
-#include "core/unique_handle.h"
+#include "core/win32/event_gate.h"
+#include "core/win32/message_loop.h"
+#include "core/win32/unique_handle.h"
 
 // A fixed single frame with caption, system menu, close and minimise buttons; no maximise box.
 constexpr DWORD kFixedFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
@@ -16,6 +16,11 @@ POINT CenteredOrigin(int width, int height);
 
 // A font by face name and character height (not cell height), with the settings the launcher uses.
 UniqueFont MakeFont(const char* face, int characterHeight, int weight);
+
+// Creates a visible child control at its place (left, top, width, height in the RECT's four fields) with
+// its font; null when it cannot be created.
+HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, DWORD exStyle, int id,
+                RECT place, HFONT font);
 
 // Marks a top-level window as closed by Esc; the message filter below acts on it.
 void CloseOnEscape(HWND window);

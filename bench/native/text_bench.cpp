@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "core/descriptor.h"
-#include "core/text.h"
+#include "core/pure/descriptor.h"
+#include "core/pure/text.h"
 
 namespace {
 

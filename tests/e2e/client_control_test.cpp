@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "core/files.h"
-#include "tests/e2e/launcher_session.h"
-#include "tests/process/standin_fixture.h"
-#include "tests/standin/standin_windows.h"
+#include "core/win32/files.h"
+#include "tests/support/launcher_session.h"
+#include "tests/support/standin_fixture.h"
+#include "tests/support/standin_windows.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(ClientControlTest, EachLaunchRaisesTheIdAndStartsOneMoreClient) {
     launcher.WriteSettings(install);
     ASSERT_TRUE(launcher.Start());
     EXPECT_EQ(ReadWholeFile(install + "META-INF\\AIR\\application.xml"), kDescriptorHead + "1" + kDescriptorTail);
-    for (int k = 1; k <= 3; ++k) launcher.Click(launcher.Control(kLaunchButton));
+    for (int k = 1; k <= 3; ++k) launcher.Click(launcher.Control(kLaunchButtonId));
     // A click can still be waiting while the launcher waits for the previous copy to become idle: the third
     // copy's window shows that all three were handled.
     EXPECT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik 3", "Tavrik 4"}));
@@ -45,22 +45,22 @@ TEST_F(ClientControlTest, EachLaunchRaisesTheIdAndStartsOneMoreClient) {
 TEST_F(ClientControlTest, GetPathFillsTheFieldFromARunningClientAndSavesIt) {
     ASSERT_TRUE(launcher.Start());
     // No client runs: the field and the settings file stay as they were.
-    launcher.Click(launcher.Control(kGetPathButton));
-    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), "");
+    launcher.Click(launcher.Control(kGetPathButtonId));
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), "");
     EXPECT_FALSE(FileExists(launcher.SettingsFile()));
 
     Text install = MakeClient("Tavrik.exe folder\\Client", "7");
     StartReady(install + "Tavrik.exe");
-    launcher.Click(launcher.Control(kGetPathButton));
-    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), install);
+    launcher.Click(launcher.Control(kGetPathButtonId));
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), install);
     EXPECT_EQ(ReadTavrikRegistryValue().second, install + '\0');
-    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), "[" + kSection + "]\r\n" + kKey + "=" + install + "\r\n");
+    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), std::string("[") + kSettingsSection + "]\r\n" + kSettingsKey + "=" + install + "\r\n");
 
     // The client goes away: a second click keeps the saved directory.
     EndAllClients();
-    launcher.Click(launcher.Control(kGetPathButton));
-    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), install);
-    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), "[" + kSection + "]\r\n" + kKey + "=" + install + "\r\n");
+    launcher.Click(launcher.Control(kGetPathButtonId));
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), install);
+    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), std::string("[") + kSettingsSection + "]\r\n" + kSettingsKey + "=" + install + "\r\n");
 }
 
 TEST_F(ClientControlTest, CloseAllEndsEveryClientWhateverStartedItAndHowItIsSpelled) {
@@ -69,9 +69,9 @@ TEST_F(ClientControlTest, CloseAllEndsEveryClientWhateverStartedItAndHowItIsSpel
     Text install = MakeClient("C", "1");
     launcher.WriteSettings(install);
     ASSERT_TRUE(launcher.Start());
-    launcher.Click(launcher.Control(kLaunchButton));
+    launcher.Click(launcher.Control(kLaunchButtonId));
     ASSERT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik a", "Tavrik b"}));
-    launcher.Click(launcher.Control(kCloseAllButton));
+    launcher.Click(launcher.Control(kCloseAllButtonId));
     EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe", 5000));
     EXPECT_TRUE(launcher.WaitFor(NoStandinWindows, 5000));
     EXPECT_TRUE(launcher.Running());
@@ -81,7 +81,7 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
     for (const char* name : {"A", "B", "C", "D", "E"}) StartReady(MakeClient(name, name) + "Tavrik.exe");
     ASSERT_TRUE(launcher.Start());
     // Two quick clicks: the second close-all runs inside the first one's pause.
-    launcher.ClickInOneBatch({launcher.Control(kCloseAllButton), launcher.Control(kCloseAllButton)});
+    launcher.ClickInOneBatch({launcher.Control(kCloseAllButtonId), launcher.Control(kCloseAllButtonId)});
     EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe", 5000));
     // The first click still makes its own remaining passes, which would end clients started meanwhile.
     ::Sleep(1000);
@@ -90,7 +90,7 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
     ::SetForegroundWindow(launcher.Main());
     launcher.Settle();
     DWORD started = ::GetTickCount();
-    launcher.ClickInOneBatch({launcher.Control(kCloseAllButton)});
+    launcher.ClickInOneBatch({launcher.Control(kCloseAllButtonId)});
     ASSERT_LT(WaitForStandinCaptions(FewerThan, 8).size(), 8u);  // the passes have begun
     ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);  // closed during a pause
     EXPECT_EQ(launcher.WaitForExit(10000), 0u);
@@ -109,7 +109,7 @@ TEST_F(ClientControlTest, AnInstallDirectoryWithSpacesNeverStartsADecoyAtAShorte
     WriteDescriptor(root_, kDescriptorHead + "decoy" + kDescriptorTail);
     launcher.WriteSettings(install);
     ASSERT_TRUE(launcher.Start());
-    launcher.Click(launcher.Control(kLaunchButton));
+    launcher.Click(launcher.Control(kLaunchButtonId));
     WaitForStandins(1);
     ::Sleep(300);
     EXPECT_EQ(StandinCaptions(), std::vector<std::string>{"Tavrik 2"});

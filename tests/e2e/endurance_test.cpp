@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/files.h"
-#include "core/unique_handle.h"
-#include "tests/e2e/launcher_session.h"
-#include "tests/process/standin_fixture.h"
+#include "core/win32/files.h"
+#include "core/win32/unique_handle.h"
+#include "tests/support/launcher_session.h"
+#include "tests/support/standin_fixture.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST_F(EnduranceTest, AThousandLaunchesCountEveryClickAndLeaveHandlesAndMemoryFl
     LauncherSession launcher;
     launcher.WriteSettings(install);
     ASSERT_TRUE(launcher.Start());
-    const HWND button = launcher.Control(kLaunchButton);
+    const HWND button = launcher.Control(kLaunchButtonId);
 
     const DWORD started = ::GetTickCount();
     for (int click = 1; click <= kWarmUpClicks; ++click) launcher.Click(button);

@@ -4,10 +4,10 @@
 
 #include <iterator>
 
-#include "core/files.h"
-#include "core/unique_handle.h"
-#include "tests/e2e/launcher_session.h"
-#include "tests/process/standin_fixture.h"
+#include "core/win32/files.h"
+#include "core/win32/unique_handle.h"
+#include "tests/support/launcher_session.h"
+#include "tests/support/standin_fixture.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(DescriptorFaultTest, ARefusedDescriptorKeepsEveryByteAndCountsOnOnceTheFa
 
         // Both the reset at start-up and the launch meet the fault.
         ASSERT_TRUE(launcher.Start());
-        launcher.Click(launcher.Control(kLaunchButton));
+        launcher.Click(launcher.Control(kLaunchButtonId));
         EXPECT_TRUE(launcher.Running());
 
         holder.reset();
@@ -74,7 +74,7 @@ TEST_F(DescriptorFaultTest, ARefusedDescriptorKeepsEveryByteAndCountsOnOnceTheFa
         EXPECT_FALSE(FileExists(descriptor + "?*"));
 
         // Neither refused rewrite counted: the next launch raises the id the file still holds.
-        launcher.Click(launcher.Control(kLaunchButton));
+        launcher.Click(launcher.Control(kLaunchButtonId));
         EXPECT_EQ(ReadWholeFile(descriptor), WithId(before, "7", "8"));
         EndAllClients();
     }
@@ -128,10 +128,10 @@ std::vector<SettingsCase> SettingsCases() {
     return {
         {"binary garbage", Garbage(4096), ""},
         // The profile reader gives at most 10239 bytes of a value.
-        {"a 1 MiB value", JoinText("[", kSection, "]\r\n", kKey, "=", longValue, "\r\n"),
+        {"a 1 MiB value", JoinText("[", kSettingsSection, "]\r\n", kSettingsKey, "=", longValue, "\r\n"),
          longValue.substr(0, 10239)},
         {"the key in other sections only",
-         JoinText("[", kSection.substr(0, 6), "]\r\n", kKey, "=C:\\Apps\\Tavrik\\\r\n[Other]\r\n", kKey,
+         JoinText("[", std::string_view(kSettingsSection).substr(0, 6), "]\r\n", kSettingsKey, "=C:\\Apps\\Tavrik\\\r\n[Other]\r\n", kSettingsKey,
                   "=D:\\\r\n"),
          ""},
     };
@@ -148,9 +148,9 @@ TEST(SettingsFaultTest, AnUnusableSettingsFileStartsTheLauncherWithWhatTheProfil
         ASSERT_TRUE(SetLastWriteTime(launcher.SettingsFile(), longAgo));
 
         ASSERT_TRUE(launcher.Start());
-        EXPECT_EQ(WholeText(launcher.Control(kPathField)), settings.field);
+        EXPECT_EQ(WholeText(launcher.Control(kPathFieldId)), settings.field);
         EXPECT_EQ(ReadTavrikRegistryValue(), (std::pair<DWORD, std::string>{REG_SZ, settings.field + '\0'}));
-        launcher.Click(launcher.Control(kLaunchButton));
+        launcher.Click(launcher.Control(kLaunchButtonId));
         EXPECT_TRUE(launcher.Running());
         launcher.Key(VK_ESCAPE);
         EXPECT_EQ(launcher.WaitForExit(5000), 0u);

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "core/files.h"
-#include "tests/e2e/launcher_session.h"
+#include "core/win32/files.h"
+#include "tests/support/launcher_session.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(FullDiskTest, ARewriteThatFindsNoRoomLeavesTheOldDescriptorAndNoTemporaryFi
     launcher.WriteSettings(install);
     ASSERT_TRUE(launcher.Start());
     EXPECT_EQ(ReadWholeFile(descriptor), before);  // the reset at start-up found no room either
-    launcher.Click(launcher.Control(kLaunchButton));
+    launcher.Click(launcher.Control(kLaunchButtonId));
     EXPECT_TRUE(launcher.Running());
     EXPECT_EQ(ReadWholeFile(descriptor), before);
     // The replacement is written beside the descriptor under a longer name; the failed one is removed.

@@ -1,9 +1,9 @@
 // The launcher's windows, start-up and event rules, driven through real input on the real exe.
 #include <gtest/gtest.h>
 
-#include "core/files.h"
-#include "tests/e2e/launcher_session.h"
-#include "tests/windows/screen_capture.h"
+#include "core/win32/files.h"
+#include "tests/support/launcher_session.h"
+#include "tests/support/screen_capture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
 TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRegistryValue) {
     LauncherSession launcher(kRecordingEngine);
     ASSERT_TRUE(launcher.Start());
-    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), "");
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), "");
     // The program's own set fires the text-changed event even though the text did not change.
     EXPECT_EQ(ReadTavrikRegistryValue(), (std::pair<DWORD, std::string>{REG_SZ, std::string(1, '\0')}));
     EXPECT_FALSE(FileExists(launcher.SettingsFile()));
@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, StartWithASavedGbkDirectoryShowsItAndMirrorsItIntoTheRegi
     launcher.WriteSettings(kGbkDirectory);
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
-    EXPECT_EQ(launcher.Text(launcher.Control(kPathField)), kGbkDirectory);
+    EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), kGbkDirectory);
     EXPECT_EQ(ReadTavrikRegistryValue(), (std::pair<DWORD, std::string>{REG_SZ, kGbkDirectory + '\0'}));
     EXPECT_EQ(ReadFile(launcher.SettingsFile()), settingsBefore);
 }
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettin
     launcher.WriteSettings("C:\\");
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
-    HWND field = launcher.Control(kPathField);
+    HWND field = launcher.Control(kPathFieldId);
     launcher.Click(field);
     launcher.Key(VK_END);
     std::string expected = "C:\\";
@@ -96,11 +96,11 @@ TEST_F(MainWindowTest, GeometryStylesAndTexts) {
         bool tabStop;
     };
     const Expected controls[] = {
-        {kPathField, {59, 8, 319, 43}, "", true},
-        {kGetPathButton, {323, 8, 468, 48}, "\xD2\xBB\xBC\xFC\xC8\xA1Tavrik\xC2\xB7\xBE\xB6", true},  // 一键取Tavrik路径
-        {kLaunchButton, {323, 81, 468, 121}, "\xB6\xE0\xBF\xAA" "Tavrik", false},                   // 多开Tavrik
-        {kCloseAllButton, {323, 151, 468, 191}, "\xB9\xD8\xB1\xD5\xCB\xF9\xD3\xD0Tavrik", true},     // 关闭所有Tavrik
-        {kHelpButton, {96, 72, 272, 120}, "\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7", true},                 // 使用说明
+        {kPathFieldId, {59, 8, 319, 43}, "", true},
+        {kGetPathButtonId, {323, 8, 468, 48}, "\xD2\xBB\xBC\xFC\xC8\xA1Tavrik\xC2\xB7\xBE\xB6", true},  // 一键取Tavrik路径
+        {kLaunchButtonId, {323, 81, 468, 121}, "\xB6\xE0\xBF\xAA" "Tavrik", false},                   // 多开Tavrik
+        {kCloseAllButtonId, {323, 151, 468, 191}, "\xB9\xD8\xB1\xD5\xCB\xF9\xD3\xD0Tavrik", true},     // 关闭所有Tavrik
+        {kHelpButtonId, {96, 72, 272, 120}, "\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7", true},                 // 使用说明
     };
     for (const auto& c : controls) {
         HWND control = launcher.Control(c.id);
@@ -111,11 +111,11 @@ TEST_F(MainWindowTest, GeometryStylesAndTexts) {
         EXPECT_EQ(launcher.Text(control), c.text) << c.id;
         EXPECT_EQ((::GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP) != 0, c.tabStop) << c.id;
     }
-    LONG fieldStyle = ::GetWindowLongA(launcher.Control(kPathField), GWL_STYLE);
+    LONG fieldStyle = ::GetWindowLongA(launcher.Control(kPathFieldId), GWL_STYLE);
     EXPECT_TRUE(fieldStyle & ES_AUTOHSCROLL);
     EXPECT_FALSE(fieldStyle & (ES_MULTILINE | ES_READONLY | ES_PASSWORD | ES_UPPERCASE | ES_LOWERCASE | ES_NOHIDESEL));
-    EXPECT_TRUE(::GetWindowLongA(launcher.Control(kPathField), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-    LONG buttonStyle = ::GetWindowLongA(launcher.Control(kLaunchButton), GWL_STYLE);
+    EXPECT_TRUE(::GetWindowLongA(launcher.Control(kPathFieldId), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    LONG buttonStyle = ::GetWindowLongA(launcher.Control(kLaunchButtonId), GWL_STYLE);
     EXPECT_EQ(buttonStyle & BS_TYPEMASK, BS_PUSHBUTTON);
     EXPECT_TRUE(buttonStyle & BS_MULTILINE);
 }
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, ControlFontsAsCreated) {
 TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
     LauncherSession launcher(kRecordingEngine);
     ASSERT_TRUE(launcher.Start());
-    launcher.Click(launcher.Control(kGetPathButton));  // focus on a control: Esc still closes
+    launcher.Click(launcher.Control(kGetPathButtonId));  // focus on a control: Esc still closes
     for (WORD modifier : {VK_CONTROL, VK_SHIFT}) {
         launcher.Key(VK_ESCAPE, {modifier});
         EXPECT_TRUE(launcher.Running()) << modifier;
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot
     EXPECT_EQ(after.top - before.top, 30);
 
     RECT button{};
-    ::GetWindowRect(launcher.Control(kCloseAllButton), &button);
+    ::GetWindowRect(launcher.Control(kCloseAllButtonId), &button);
     POINT onButton{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
     launcher.Drag(onButton, POINT{onButton.x + 50, onButton.y + 50});
     RECT unmoved{};
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot
 TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
     LauncherSession launcher(kRecordingEngine);
     ASSERT_TRUE(launcher.Start());
-    launcher.Click(launcher.Control(kHelpButton));
+    launcher.Click(launcher.Control(kHelpButtonId));
     ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
     HWND help = launcher.HelpWindow();
     EXPECT_FALSE(::IsWindowEnabled(launcher.Main()));
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
     EXPECT_EQ(usage.substr(usage.size() - 4), "\xA1\xA3\r\n");  // "。" and one CR LF at the end
 
     // A click on the disabled main window does nothing.
-    launcher.Click(launcher.Control(kHelpButton));
+    launcher.Click(launcher.Control(kHelpButtonId));
     EXPECT_EQ(launcher.HelpWindow(), help);
 
     ::SetForegroundWindow(help);
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
     EXPECT_EQ(ReadFile(descriptor), "<application><id>1</id></application>");
 
     // The launch click waits in the queue while the help click's handler starts loading the help window.
-    launcher.ClickInOneBatch({launcher.Control(kHelpButton), launcher.Control(kLaunchButton)});
+    launcher.ClickInOneBatch({launcher.Control(kHelpButtonId), launcher.Control(kLaunchButtonId)});
     ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
     EXPECT_EQ(ReadFile(descriptor), "<application><id>2</id></application>");
     EXPECT_FALSE(::IsWindowEnabled(launcher.Main()));
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, BothWindowsShowTheLaunchersSkinAndAreSavedAsScreenshots) 
     ::CreateDirectoryA(shots.c_str(), nullptr);
     EXPECT_TRUE(SaveScreenArea(main, shots + "\\launcher-main.bmp"));
 
-    launcher.Click(launcher.Control(kHelpButton));
+    launcher.Click(launcher.Control(kHelpButtonId));
     ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
     EXPECT_TRUE(SaveScreenArea(OuterRect(launcher.HelpWindow()), shots + "\\launcher-help.bmp"));
     launcher.Key(VK_ESCAPE);

@@ -1,8 +1,8 @@
 // The launcher writes its skin engine beside itself, binds it, and hands it skin 2.
 #include <gtest/gtest.h>
 
-#include "core/files.h"
-#include "tests/e2e/launcher_session.h"
+#include "core/win32/files.h"
+#include "tests/support/launcher_session.h"
 
 namespace {
 

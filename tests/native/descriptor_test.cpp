@@ -1,4 +1,4 @@
-#include "core/descriptor.h"
+#include "core/pure/descriptor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/paths.h"
+#include "core/pure/paths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,32 +3,10 @@
 #include <windows.h>
 
 #include "process/process_lookup.h"
-#include "tests/process/standin_fixture.h"
+#include "process/win32/toolhelp.h"
+#include "tests/support/standin_fixture.h"
 
 namespace {
-
-TEST(ChooseProcessToTerminate, TakesTheFirstMatchWhoseTerminationHasNotFailed) {
-    const std::vector<ProcessEntry> processes = {
-        {8, "svchost.exe"}, {12, "Tavrik.exe"}, {16, "TAVRIK.EXE"}, {20, "Tavrik.exe"}};
-    const struct {
-        const char* name;
-        bool caseSensitive;
-        FailedProcessIds failed;
-        uint32_t chosen;
-    } cases[] = {
-        {"Tavrik.exe", false, {}, 12},
-        {"Tavrik.exe", false, {12}, 16},      // a client that resisted does not shield the next one
-        {"Tavrik.exe", true, {12}, 20},       // letter case counts when asked
-        {"Tavrik.exe", false, {8, 99}, 12},   // failures of other processes change nothing
-        {"Tavrik.exe", false, {12, 16, 20}, 0},
-        {"Other.exe", false, {}, 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ChooseProcessToTerminate(processes, c.name, c.caseSensitive, c.failed), c.chosen)
-            << c.name << " with " << c.failed.size() << " failed";
-    }
-    EXPECT_EQ(ChooseProcessToTerminate({}, "Tavrik.exe", false, {}), 0u);
-}
 
 using CloseAllTest = StandinTest;
 

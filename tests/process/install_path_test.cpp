@@ -1,28 +1,8 @@
 #include "process/install_path.h"
 
-#include "tests/process/standin_fixture.h"
+#include "tests/support/standin_fixture.h"
 
 namespace {
-
-TEST(RepairKernelPath, ReplacesOnlyTheExactKernelPrefixes) {
-    const struct {
-        const char* modulePath;
-        const char* repaired;
-    } cases[] = {
-        {"\\SystemRoot\\System32\\smss.exe", "C:\\Windows\\System32\\smss.exe"},
-        {"\\SystemRoot", "C:\\Windows"},
-        {"\\systemroot\\System32\\smss.exe", "\\systemroot\\System32\\smss.exe"},  // letter case counts
-        {"\\??\\C:\\Windows\\System32\\csrss.exe", "C:\\Windows\\System32\\csrss.exe"},
-        {"\\??C:\\x.exe", "\\??C:\\x.exe"},
-        {"C:\\Apps\\Tavrik\\Tavrik.exe", "C:\\Apps\\Tavrik\\Tavrik.exe"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RepairKernelPath(c.modulePath, "C:\\Windows"), c.repaired) << c.modulePath;
-    }
-    // An unset SystemRoot leaves the rest of the path, from its backslash on.
-    EXPECT_EQ(RepairKernelPath("\\SystemRoot\\System32\\smss.exe", ""), "\\System32\\smss.exe");
-}
 
 TEST(SystemDirectoryWithSlash, EndsInExactlyOneBackslash) {
     Text directory = SystemDirectoryWithSlash();

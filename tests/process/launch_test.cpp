@@ -2,25 +2,12 @@
 
 #include <windows.h>
 
-#include "core/paths.h"
-#include "core/run_program.h"
+#include "core/pure/paths.h"
+#include "core/win32/run_program.h"
 #include "process/process_lookup.h"
-#include "tests/process/standin_fixture.h"
+#include "tests/support/standin_fixture.h"
 
 namespace {
-
-TEST(ClientCommandLine, IsTheQuotedExecutableBelowTheDirectory) {
-    const struct {
-        const char* directory;
-        const char* commandLine;
-    } cases[] = {
-        {"D:\\Apps\\Tavrik\\", "\"D:\\Apps\\Tavrik\\Tavrik.exe\""},
-        {"D:\\Apps\\Tavrik", "\"D:\\Apps\\Tavrik\\Tavrik.exe\""},
-        {"D:\\My Apps\\Tavrik\\", "\"D:\\My Apps\\Tavrik\\Tavrik.exe\""},
-        {"", ""},  // no directory known: nothing to start
-    };
-    for (const auto& c : cases) EXPECT_EQ(ClientCommandLine(c.directory), c.commandLine) << c.directory;
-}
 
 using LaunchTest = StandinTest;
 

@@ -2,38 +2,9 @@
 
 #include <windows.h>
 
-#include "tests/process/standin_fixture.h"
+#include "tests/support/standin_fixture.h"
 
 namespace {
-
-struct NameCase {
-    const char* exeName;
-    const char* name;
-    bool matchesIgnoringCase;
-    bool matchesCaseSensitive;
-};
-
-TEST(ExecutableNameMatches, FoldsAsciiLettersOnlyWhenCaseIsIgnored) {
-    const NameCase cases[] = {
-        {"Tavrik.exe", "Tavrik.exe", true, true},
-        {"TAVRIK.EXE", "Tavrik.exe", true, false},
-        {"tAvRiK.ExE", "Tavrik.exe", true, false},
-        {"Tavrik.exe", "Tavrik.ex", false, false},
-        {"Tavrik.exe.exe", "Tavrik.exe", false, false},
-        {"Tavrik.exe", "C:\\Apps\\Tavrik.exe", false, false},  // entries hold the file name alone
-        {"", "Tavrik.exe", false, false},
-        // Full-width Ｔ (A3D4) and ｔ (A3F4): double-byte characters are never folded.
-        {"\xA3\xD4" "avrik.exe", "\xA3\xF4" "avrik.exe", false, false},
-        {"\xA3\xD4" "avrik.exe", "\xA3\xD4" "avrik.exe", true, true},
-        // The trail byte 0x41 ('A') of a double-byte character is not lowered to match 'a'.
-        {"\x81\x41.exe", "\x81\x61.exe", false, false},
-    };
-    for (const NameCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.exeName << " vs " << c.name);
-        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, false), c.matchesIgnoringCase);
-        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, true), c.matchesCaseSensitive);
-    }
-}
 
 using ProcessLookupTest = StandinTest;
 

@@ -1,10 +1,10 @@
 // The stand-in client behaves like the client's runtime where the launcher relies on it.
 #include <windows.h>
 
-#include "core/paths.h"
-#include "core/run_program.h"
+#include "core/pure/paths.h"
+#include "core/win32/run_program.h"
 #include "process/process_lookup.h"
-#include "tests/process/standin_fixture.h"
+#include "tests/support/standin_fixture.h"
 
 namespace {
 

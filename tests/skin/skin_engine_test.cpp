@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "tests/skin/skin_files.h"
+#include "tests/support/skin_files.h"
 #include "tests/skin/test_windows.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/unique_handle.h"
-#include "skin/skin_format.h"
+#include "core/win32/unique_handle.h"
+#include "skin/pure/skin_format.h"
 
 class SkinEngine {
 public:

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/unique_handle.h"
+#include "core/win32/unique_handle.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "core/descriptor_file.h"
+#include "core/win32/descriptor_file.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "core/files.h"
-#include "core/unique_handle.h"
-#include "tests/windows/temp_folder.h"
+#include "core/win32/files.h"
+#include "core/win32/unique_handle.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

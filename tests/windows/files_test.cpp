@@ -1,10 +1,10 @@
-#include "core/files.h"
+#include "core/win32/files.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "core/unique_handle.h"
-#include "tests/windows/temp_folder.h"
+#include "core/win32/unique_handle.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

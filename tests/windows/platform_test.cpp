@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "core/environment.h"
-#include "core/message_loop.h"
-#include "core/run_program.h"
+#include "core/win32/environment.h"
+#include "core/win32/message_loop.h"
+#include "core/win32/run_program.h"
 
 namespace {
 
@@ -40,12 +40,6 @@ TEST(RunProgram, StartsWaitsAndReportsFailure) {
     EXPECT_TRUE(RunProgram("cmd.exe /c echo done> \"" + markerFile + "\"", true, 1));
     EXPECT_NE(::GetFileAttributesA(markerFile.c_str()), INVALID_FILE_ATTRIBUTES);
     ::DeleteFileA(markerFile.c_str());
-}
-
-TEST(RunProgram, QuotesAProgramPathWithSpaces) {
-    EXPECT_EQ(QuotedProgramPath("C:\\Program Files\\Tavrik\\Tavrik.exe"), "\"C:\\Program Files\\Tavrik\\Tavrik.exe\"");
-    EXPECT_EQ(QuotedProgramPath(""), "");
-    EXPECT_EQ(QuotedProgramPath("C:\\a\"b\\Tavrik.exe"), "");
 }
 
 // A window that counts the WM_APP messages it receives.

@@ -1,14 +1,15 @@
-#include "core/settings.h"
+#include "core/win32/settings.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "core/files.h"
-#include "core/unique_handle.h"
-#include "tests/windows/temp_folder.h"
+#include "core/win32/files.h"
+#include "core/win32/unique_handle.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
+// The section and key as their GBK bytes, to hold the launcher's names against.
 const std::string kSection = "\xB1\xE0\xBC\xAD\xBF\xF2\xC4\xDA\xC8\xDD";  // "编辑框内容"
 const std::string kKey = "\xB1\xE0\xBC\xAD\xBF\xF2" "1";                  // "编辑框1"
 

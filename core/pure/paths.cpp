@@ -1,0 +1,17 @@
+#include "core/pure/paths.h"
+
+Text PathBelow(std::string_view directory, std::string_view relative) {
+    if (directory.empty()) return Text(relative);
+    bool endsInSlash = LastBackslashIndex(directory) == directory.size() - 1;
+    return endsInSlash ? JoinText(directory, relative) : JoinText(directory, "\\", relative);
+}
+
+Text QuotedProgramPath(std::string_view path) {
+    if (path.empty() || path.find('"') != std::string_view::npos) return Text();
+    return JoinText("\"", path, "\"");
+}
+
+Text DirectoryWithSlash(std::string_view fullPath) {
+    std::size_t slash = LastBackslashIndex(fullPath);
+    return slash == std::string_view::npos ? Text() : Text(fullPath.substr(0, slash + 1));
+}

@@ -1,0 +1,15 @@
+// The launcher's own directory and its environment.
+#pragma once
+
+#include "core/pure/text.h"
+
+// The directory of the launcher's executable, without a trailing backslash ("D:" for the root of a
+// drive); empty when the path holds no backslash. Fixed by the first call.
+Text RunDirectory();
+
+// The directory part of a path: everything before its last backslash, the search following the lead
+// bytes of the ANSI code page.
+Text DirectoryOfPath(std::string_view path);
+
+// The variable's value, the name matched in any case; empty when unset.
+Text EnvironmentValue(const Text& name);

@@ -1,0 +1,89 @@
+#include "core/win32/files.h"
+
+#include "core/win32/unique_handle.h"
+
+namespace {
+
+constexpr DWORD kRefusedAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY;
+
+// Windows refuses CREATE_ALWAYS over a hidden, system or read-only file; Wine (and root) would empty
+// it, so the attributes are tested before the open.
+bool IsRefusedForWriting(const Text& name) {
+    DWORD attributes = ::GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           ((attributes & kRefusedAttributes) != 0 || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+ByteString ReadWholeFile(const Text& name) {
+    if (name.empty()) return ByteString();
+    UniqueFile file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return ByteString();
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 || size.QuadPart > 0x7FFFFFFF) {
+        return ByteString();
+    }
+    ByteString bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        DWORD read = 0;
+        if (!::ReadFile(file.get(), bytes.data() + got, static_cast<DWORD>(bytes.size() - got), &read, nullptr) ||
+            read == 0) {
+            break;
+        }
+        got += read;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> parts) {
+    if (name.empty() || IsRefusedForWriting(name)) return false;
+    UniqueFile file(
+        ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    for (std::string_view part : parts) {
+        if (!WriteAll(file.get(), part)) return false;
+    }
+    return ::CloseHandle(file.release()) != FALSE;
+}
+
+bool ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting) {
+    if (name.empty()) return false;
+    if (::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (!replaceExisting || IsRefusedForWriting(name)) return false;
+        // A file that another process holds open refuses a writer with no sharing: refuse it here too,
+        // as the write in place would.
+        UniqueFile probe(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!probe) return false;
+    }
+    Text temporary = JoinText(name, ".", std::to_string(::GetCurrentProcessId()), ".tmp");
+    DWORD flags = MOVEFILE_WRITE_THROUGH | (replaceExisting ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (WriteWholeFile(temporary, {bytes}) && ::MoveFileExA(temporary.c_str(), name.c_str(), flags)) return true;
+    ::DeleteFileA(temporary.c_str());
+    return false;
+}
+
+bool FileExists(const Text& name) {
+    if (name.empty()) return false;
+    WIN32_FIND_DATAA found{};
+    UniqueFind search(::FindFirstFileA(name.c_str(), &found));
+    return static_cast<bool>(search);
+}
+
+bool MarkFileHidden(const Text& name) {
+    return ::SetFileAttributesA(name.c_str(), FILE_ATTRIBUTE_HIDDEN) != FALSE;
+}

@@ -1,0 +1,26 @@
+// Whole-file reads and writes, existence and attributes, on the Win32 file calls.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/pure/text.h"
+
+// The file's bytes; the empty byte string for an empty name, a missing, unreadable or empty file.
+// Other readers are allowed meanwhile, writers are not.
+ByteString ReadWholeFile(const Text& name);
+
+// Creates or empties the file and writes the parts in order, with no sharing. False when the file
+// cannot be opened (missing folder, no access, read-only, hidden or system, held open elsewhere), and
+// then an existing file is unchanged; false as well when a write fails after the open.
+bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> parts);
+
+// Puts bytes in place of a file through a temporary file beside it, so that a failed write (a full
+// disk) leaves the old file whole. Refuses exactly what WriteWholeFile refuses. With replaceExisting
+// false, a file that is already there stays and the result is false.
+bool ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting);
+
+// True when a directory search for the name finds anything; wildcards match.
+bool FileExists(const Text& name);
+
+// Sets the attributes to hidden only.
+bool MarkFileHidden(const Text& name);

@@ -1,0 +1,12 @@
+// Starting another program.
+#pragma once
+
+#include "core/pure/text.h"
+
+// Show modes: 1 hidden, 2 normal, 3 minimised, 4 maximised, 5 shown without activation,
+// 6 minimised without activation; values outside 1..6 are clamped.
+constexpr int kShowNormal = 2;
+
+// Starts the command line unchanged (the platform's parsing decides which file runs), then waits until
+// the process ends (wait) or is idle for input, at most 1000 ms. False when it could not be started.
+bool RunProgram(const Text& commandLine, bool wait, int showMode = kShowNormal);

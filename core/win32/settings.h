@@ -1,0 +1,23 @@
+// The settings file beside the executable and the registry mirror of the path field.
+#pragma once
+
+#include "core/pure/text.h"
+
+// The names under which the install directory is kept, in GBK: the file beside the executable, its one
+// section and key, and the registry value in the root of HKEY_CLASSES_ROOT.
+inline constexpr char kSettingsFileName[] = "\\\xC5\xE4\xD6\xC3\xCE\xF0\xC9\xBE.ini";  // "\配置勿删.ini"
+inline constexpr char kSettingsSection[] = "\xB1\xE0\xBC\xAD\xBF\xF2\xC4\xDA\xC8\xDD";    // "编辑框内容"
+inline constexpr char kSettingsKey[] = "\xB1\xE0\xBC\xAD\xBF\xF2" "1";                    // "编辑框1"
+inline constexpr char kRegistryValueName[] = "Tavrik";
+
+// The settings file: the launcher's directory joined with "\配置勿删.ini".
+Text SettingsFileName();
+
+// Reads the value; bytes 1 to 32 at the start of file, section and key are dropped, and when one of them
+// is then empty the result is the empty text (the default is not used). At most 10239 bytes come back.
+Text ReadIniValue(const Text& file, const Text& section, const Text& key, const Text& defaultValue);
+bool WriteIniValue(const Text& file, const Text& section, const Text& key, const Text& value);
+
+// Root 1 HKEY_CLASSES_ROOT, 2 HKEY_CURRENT_CONFIG, 3 HKEY_CURRENT_USER, 4 HKEY_LOCAL_MACHINE, 5 HKEY_USERS,
+// any other HKEY_CURRENT_USER. The full path splits at its last backslash into key path and value name.
+bool WriteRegistryValue(int root, const Text& fullPath, const Text& value);

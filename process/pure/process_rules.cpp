@@ -1,0 +1,44 @@
+#include "process/pure/process_rules.h"
+
+#include "core/pure/paths.h"
+
+namespace {
+
+constexpr std::string_view kSystemRootPrefix = "\\SystemRoot";
+constexpr std::string_view kNtPathPrefix = "\\??\\";
+
+}  // namespace
+
+bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive) {
+    if (caseSensitive) return CompareText(exeName, name) == 0;
+    return CompareText(LowerText(exeName), LowerText(name)) == 0;
+}
+
+Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot) {
+    if (LeftText(modulePath, TextLength(kSystemRootPrefix)) == kSystemRootPrefix) {
+        return JoinText(systemRoot, modulePath.substr(kSystemRootPrefix.size()));
+    }
+    if (LeftText(modulePath, TextLength(kNtPathPrefix)) == kNtPathPrefix) {
+        return Text(modulePath.substr(kNtPathPrefix.size()));
+    }
+    return Text(modulePath);
+}
+
+Text ClientCommandLine(std::string_view installDirectory) {
+    if (installDirectory.empty()) return Text();
+    return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName));
+}
+
+uint32_t ChooseProcessToTerminate(const std::vector<ProcessEntry>& processes, std::string_view name,
+                                  bool caseSensitive, const FailedProcessIds& failed) {
+    for (const ProcessEntry& process : processes) {
+        if (ExecutableNameMatches(process.exeName, name, caseSensitive) && !failed.contains(process.id)) {
+            return process.id;
+        }
+    }
+    return 0;
+}
+
+bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive) {
+    return ExecutableNameMatches(imagePath.substr(DirectoryWithSlash(imagePath).size()), name, caseSensitive);
+}

@@ -1,0 +1,39 @@
+// The decisions of client process control, apart from the calls that carry them out: which snapshot entry
+// is a client, which one a close-all pass ends, how a module path is repaired and how the client is started.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "core/pure/text.h"
+
+struct ProcessEntry {
+    uint32_t id = 0;
+    Text exeName;  // the executable's file name alone, spelled as the snapshot gives it
+};
+
+// Whether a snapshot entry's executable file name is the name asked for: byte for byte when caseSensitive,
+// otherwise with ASCII letters folded (double-byte characters are never folded). Entries hold the file name
+// alone, so a name with a directory never matches.
+bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive);
+
+// A module path as Windows may report it for system programs, made usable: "\SystemRoot" (exactly these
+// bytes, letter case significant) becomes the given SystemRoot value, and a leading "\??\" is dropped.
+Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot);
+
+// The command line that starts the client below the install directory: its executable's path, quoted so
+// that a directory with spaces never starts a file at a shorter prefix of it. Empty for an empty directory.
+Text ClientCommandLine(std::string_view installDirectory);
+
+// Processes whose termination failed during one close-all click; the click's later passes pass over them.
+using FailedProcessIds = std::set<uint32_t>;
+
+// The process that one pass terminates: the first in snapshot order whose name matches and whose termination
+// has not failed before; 0 when there is none.
+uint32_t ChooseProcessToTerminate(const std::vector<ProcessEntry>& processes, std::string_view name,
+                                  bool caseSensitive, const FailedProcessIds& failed);
+
+// Whether the executable at this full path is one the name asks for: a process id may have been reused
+// by another program since the snapshot listed it.
+bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive);

@@ -1,0 +1,119 @@
+#include "process/pure/process_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "core/pure/paths.h"
+
+namespace {
+
+struct NameCase {
+    const char* exeName;
+    const char* name;
+    bool matchesIgnoringCase;
+    bool matchesCaseSensitive;
+};
+
+TEST(ExecutableNameMatches, FoldsAsciiLettersOnlyWhenCaseIsIgnored) {
+    const NameCase cases[] = {
+        {"Tavrik.exe", "Tavrik.exe", true, true},
+        {"TAVRIK.EXE", "Tavrik.exe", true, false},
+        {"tAvRiK.ExE", "Tavrik.exe", true, false},
+        {"Tavrik.exe", "Tavrik.ex", false, false},
+        {"Tavrik.exe.exe", "Tavrik.exe", false, false},
+        {"Tavrik.exe", "C:\\Apps\\Tavrik.exe", false, false},  // entries hold the file name alone
+        {"", "Tavrik.exe", false, false},
+        // Full-width Ｔ (A3D4) and ｔ (A3F4): double-byte characters are never folded.
+        {"\xA3\xD4" "avrik.exe", "\xA3\xF4" "avrik.exe", false, false},
+        {"\xA3\xD4" "avrik.exe", "\xA3\xD4" "avrik.exe", true, true},
+        // The trail byte 0x41 ('A') of a double-byte character is not lowered to match 'a'.
+        {"\x81\x41.exe", "\x81\x61.exe", false, false},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.exeName << " vs " << c.name);
+        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, false), c.matchesIgnoringCase);
+        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, true), c.matchesCaseSensitive);
+    }
+}
+
+TEST(RepairKernelPath, ReplacesOnlyTheExactKernelPrefixes) {
+    const struct {
+        const char* modulePath;
+        const char* repaired;
+    } cases[] = {
+        {"\\SystemRoot\\System32\\smss.exe", "C:\\Windows\\System32\\smss.exe"},
+        {"\\SystemRoot", "C:\\Windows"},
+        {"\\systemroot\\System32\\smss.exe", "\\systemroot\\System32\\smss.exe"},  // letter case counts
+        {"\\??\\C:\\Windows\\System32\\csrss.exe", "C:\\Windows\\System32\\csrss.exe"},
+        {"\\??C:\\x.exe", "\\??C:\\x.exe"},
+        {"C:\\Apps\\Tavrik\\Tavrik.exe", "C:\\Apps\\Tavrik\\Tavrik.exe"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RepairKernelPath(c.modulePath, "C:\\Windows"), c.repaired) << c.modulePath;
+    }
+    // An unset SystemRoot leaves the rest of the path, from its backslash on.
+    EXPECT_EQ(RepairKernelPath("\\SystemRoot\\System32\\smss.exe", ""), "\\System32\\smss.exe");
+}
+
+TEST(ClientCommandLine, IsTheQuotedExecutableBelowTheDirectory) {
+    const struct {
+        const char* directory;
+        const char* commandLine;
+    } cases[] = {
+        {"D:\\Apps\\Tavrik\\", "\"D:\\Apps\\Tavrik\\Tavrik.exe\""},
+        {"D:\\Apps\\Tavrik", "\"D:\\Apps\\Tavrik\\Tavrik.exe\""},
+        {"D:\\My Apps\\Tavrik\\", "\"D:\\My Apps\\Tavrik\\Tavrik.exe\""},
+        {"", ""},  // no directory known: nothing to start
+    };
+    for (const auto& c : cases) EXPECT_EQ(ClientCommandLine(c.directory), c.commandLine) << c.directory;
+}
+
+TEST(ChooseProcessToTerminate, TakesTheFirstMatchWhoseTerminationHasNotFailed) {
+    const std::vector<ProcessEntry> processes = {
+        {8, "svchost.exe"}, {12, "Tavrik.exe"}, {16, "TAVRIK.EXE"}, {20, "Tavrik.exe"}};
+    const struct {
+        const char* name;
+        bool caseSensitive;
+        FailedProcessIds failed;
+        uint32_t chosen;
+    } cases[] = {
+        {"Tavrik.exe", false, {}, 12},
+        {"Tavrik.exe", false, {12}, 16},      // a client that resisted does not shield the next one
+        {"Tavrik.exe", true, {12}, 20},       // letter case counts when asked
+        {"Tavrik.exe", false, {8, 99}, 12},   // failures of other processes change nothing
+        {"Tavrik.exe", false, {12, 16, 20}, 0},
+        {"Other.exe", false, {}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseProcessToTerminate(processes, c.name, c.caseSensitive, c.failed), c.chosen)
+            << c.name << " with " << c.failed.size() << " failed";
+    }
+    EXPECT_EQ(ChooseProcessToTerminate({}, "Tavrik.exe", false, {}), 0u);
+}
+
+TEST(ImagePathMatches, JudgesTheFileNameAfterTheLastBackslash) {
+    const struct {
+        const char* imagePath;
+        bool matchesIgnoringCase;
+    } cases[] = {
+        {"C:\\Apps\\Tavrik\\Tavrik.exe", true},
+        {"C:\\Apps\\Tavrik\\TAVRIK.EXE", true},
+        {"C:\\Tavrik.exe\\Other.exe", false},  // a folder of that name is no client
+        {"Tavrik.exe", true},                     // no folder at all
+        {"", false},                              // a path that could not be read
+        // 0x5C after a lead byte is the second byte of a character, not a backslash.
+        {"C:\\\x81\\Tavrik.exe", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ImagePathMatches(c.imagePath, "Tavrik.exe", false), c.matchesIgnoringCase) << c.imagePath;
+    }
+    EXPECT_FALSE(ImagePathMatches("C:\\Apps\\TAVRIK.EXE", "Tavrik.exe", true));
+}
+
+TEST(QuotedProgramPath, QuotesAPathWithSpacesAndRefusesAQuote) {
+    EXPECT_EQ(QuotedProgramPath("C:\\Program Files\\Tavrik\\Tavrik.exe"), "\"C:\\Program Files\\Tavrik\\Tavrik.exe\"");
+    EXPECT_EQ(QuotedProgramPath(""), "");
+    EXPECT_EQ(QuotedProgramPath("C:\\a\"b\\Tavrik.exe"), "");
+}
+
+}  // namespace

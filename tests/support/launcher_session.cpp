@@ -1,0 +1,203 @@
+#include "tests/support/launcher_session.h"
+
+#include "core/win32/unique_handle.h"
+#include "tests/support/process_window.h"
+
+namespace {
+
+std::string ToWindowsPath(std::string unixPath) {
+    for (char& c : unixPath) {
+        if (c == '/') c = '\\';
+    }
+    return "Z:" + unixPath;
+}
+
+void SendKey(WORD virtualKey, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof input);
+}
+
+INPUT MouseInput(DWORD flags, POINT screen) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>((screen.x * 65535LL) / (::GetSystemMetrics(SM_CXSCREEN) - 1));
+    input.mi.dy = static_cast<LONG>((screen.y * 65535LL) / (::GetSystemMetrics(SM_CYSCREEN) - 1));
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    return input;
+}
+
+void SendMouse(DWORD flags, POINT screen) {
+    INPUT input = MouseInput(flags, screen);
+    ::SendInput(1, &input, sizeof input);
+}
+
+POINT CentreOf(HWND control) {
+    RECT place{};
+    ::GetWindowRect(control, &place);
+    return POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+}  // namespace
+
+std::string BuildPath(const char* relative) { return ToWindowsPath(std::string(VORNEX_BUILD_DIR "/") + relative); }
+std::string SourcePath(const char* relative) { return ToWindowsPath(std::string(VORNEX_SOURCE_DIR "/") + relative); }
+
+std::pair<DWORD, std::string> ReadTavrikRegistryValue() {
+    DWORD type = 0, size = 0;
+    if (::RegQueryValueExA(HKEY_CLASSES_ROOT, kRegistryValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+        return {0, ""};
+    }
+    std::string data(size, '\0');
+    ::RegQueryValueExA(HKEY_CLASSES_ROOT, kRegistryValueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+    data.resize(size);
+    return {type, data};
+}
+
+void DeleteTavrikRegistryValue() { ::RegDeleteValueA(HKEY_CLASSES_ROOT, kRegistryValueName); }
+
+LauncherSession::LauncherSession(const std::string& skinLibrary) {
+    exePath = folder.Path("Vornex.exe");
+    ::CopyFileA(BuildPath("Vornex.exe").c_str(), exePath.c_str(), FALSE);
+    if (!skinLibrary.empty()) ::CopyFileA(skinLibrary.c_str(), folder.Path("SkinH_EL.dll").c_str(), FALSE);
+}
+
+LauncherSession::~LauncherSession() {
+    if (process_ != nullptr) {
+        if (Running()) {
+            ::TerminateProcess(process_, 1);
+            ::WaitForSingleObject(process_, 5000);
+        }
+        ::CloseHandle(process_);
+    }
+}
+
+void LauncherSession::WriteSettings(const std::string& directory) const {
+    ::WritePrivateProfileStringA(kSettingsSection, kSettingsKey, directory.c_str(), SettingsFile().c_str());
+}
+
+DWORD LauncherSession::StartAndWaitForExit(DWORD timeoutMs) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    std::string command = "\"" + exePath + "\"";
+    if (!::CreateProcessA(exePath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.path.c_str(),
+                          &startup, &started)) {
+        return static_cast<DWORD>(-3);
+    }
+    ::CloseHandle(started.hThread);
+    if (process_ != nullptr) ::CloseHandle(process_);  // a session may start its launcher again
+    process_ = started.hProcess;
+    main_ = nullptr;
+    processId_ = started.dwProcessId;
+    return WaitForExit(timeoutMs);
+}
+
+bool LauncherSession::Start() {
+    if (StartAndWaitForExit(0) != static_cast<DWORD>(-2)) return false;
+    for (int i = 0; i < 200 && main_ == nullptr; ++i) {
+        main_ = FindProcessWindow(processId_, "Vornex.MainWindow");
+        if (main_ == nullptr) ::Sleep(50);
+    }
+    if (main_ == nullptr) return false;
+    ::WaitForInputIdle(process_, 5000);
+    ::SetForegroundWindow(main_);
+    Settle();
+    return true;
+}
+
+std::string LauncherSession::Text(HWND window) const {
+    char buffer[4096] = {};
+    // WM_GETTEXT crosses the process boundary; GetWindowText would not ask another process's edit box.
+    LRESULT length = ::SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+void LauncherSession::ClickAt(POINT screen) const {
+    SendMouse(0, screen);
+    ::Sleep(30);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
+    ::Sleep(30);
+    SendMouse(MOUSEEVENTF_LEFTUP, screen);
+    Settle();
+}
+
+void LauncherSession::Click(HWND control) const { ClickAt(CentreOf(control)); }
+
+void LauncherSession::ClickInOneBatch(const std::vector<HWND>& controls) const {
+    std::vector<INPUT> inputs;
+    for (HWND control : controls) {
+        for (DWORD flags : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+            inputs.push_back(MouseInput(flags, CentreOf(control)));
+        }
+    }
+    // The launcher's thread is held while the input is queued, so that no click is handled before all wait.
+    UniqueHandle thread(::OpenThread(THREAD_SUSPEND_RESUME, FALSE, ::GetWindowThreadProcessId(main_, nullptr)));
+    if (thread) ::SuspendThread(thread.get());
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    if (thread) ::ResumeThread(thread.get());
+    Settle();
+}
+
+void LauncherSession::Drag(POINT from, POINT to) const {
+    SendMouse(0, from);
+    ::Sleep(30);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+    ::Sleep(50);
+    for (int step = 1; step <= 5; ++step) {
+        SendMouse(0, POINT{from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
+        ::Sleep(30);
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP, to);
+    Settle();
+}
+
+void LauncherSession::Key(WORD virtualKey, std::vector<WORD> modifiers) const {
+    for (WORD modifier : modifiers) SendKey(modifier, false);
+    SendKey(virtualKey, false);
+    SendKey(virtualKey, true);
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) SendKey(*it, true);
+    Settle();
+}
+
+void LauncherSession::Type(const std::string& ascii) const {
+    for (char c : ascii) {
+        INPUT inputs[2]{};
+        for (int i = 0; i < 2; ++i) {
+            inputs[i].type = INPUT_KEYBOARD;
+            inputs[i].ki.wScan = static_cast<WORD>(static_cast<unsigned char>(c));
+            inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+        }
+        ::SendInput(2, inputs, sizeof inputs[0]);
+        ::Sleep(20);
+    }
+    Settle();
+}
+
+void LauncherSession::Settle() const {
+    ::Sleep(150);
+    DWORD_PTR ignored = 0;
+    if (main_ != nullptr) ::SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+}
+
+HWND LauncherSession::HelpWindow() const { return FindProcessWindow(processId_, "Vornex.HelpWindow"); }
+
+bool LauncherSession::WaitFor(bool (*condition)(const LauncherSession&), DWORD timeoutMs) const {
+    DWORD started = ::GetTickCount();
+    while (!condition(*this)) {
+        if (::GetTickCount() - started > timeoutMs) return false;
+        ::Sleep(20);
+    }
+    return true;
+}
+
+DWORD LauncherSession::WaitForExit(DWORD timeoutMs) {
+    if (::WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return static_cast<DWORD>(-2);
+    DWORD code = 0;
+    ::GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+bool LauncherSession::Running() const { return ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }

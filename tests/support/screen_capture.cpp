@@ -1,0 +1,57 @@
+#include "tests/support/screen_capture.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "core/win32/unique_handle.h"
+
+namespace {
+
+using UniqueMemoryDc = UniqueResource<unique_handle_detail::Traits<HDC, ::DeleteDC>>;
+using UniqueBitmap = UniqueResource<unique_handle_detail::Traits<HBITMAP, ::DeleteObject>>;
+
+struct ScreenDc {
+    HDC dc = ::GetDC(nullptr);
+    ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
+};
+
+}  // namespace
+
+COLORREF ScreenPixel(POINT point) {
+    ScreenDc screen;
+    return ::GetPixel(screen.dc, point.x, point.y);
+}
+
+RECT OuterRect(HWND window) {
+    RECT area{};
+    ::GetWindowRect(window, &area);
+    return area;
+}
+
+bool SaveScreenArea(const RECT& area, const std::string& bmpPath) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return false;
+    ScreenDc screen;
+    UniqueMemoryDc memory(::CreateCompatibleDC(screen.dc));
+    BITMAPINFOHEADER header{sizeof header, width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};  // bottom-up, as BMP keeps it
+    void* bits = nullptr;
+    UniqueBitmap bitmap(::CreateDIBSection(screen.dc, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
+                                           nullptr, 0));
+    if (!memory || !bitmap) return false;
+    HGDIOBJ old = ::SelectObject(memory.get(), bitmap.get());
+    const bool copied = ::BitBlt(memory.get(), 0, 0, width, height, screen.dc, area.left, area.top, SRCCOPY);
+    ::GdiFlush();
+    ::SelectObject(memory.get(), old);
+    if (!copied) return false;
+
+    const DWORD pixelBytes = static_cast<DWORD>(width) * height * 4;
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + pixelBytes;
+    std::FILE* out = std::fopen(bmpPath.c_str(), "wb");
+    if (out == nullptr) return false;
+    bool written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+                   std::fwrite(bits, 1, pixelBytes, out) == pixelBytes;
+    return (std::fclose(out) == 0) && written;
+}

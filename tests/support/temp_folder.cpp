@@ -1,0 +1,59 @@
+#include "tests/support/temp_folder.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<int> counter{0};
+
+}  // namespace
+
+TempFolder::TempFolder() {
+    char base[MAX_PATH + 1] = {};
+    ::GetTempPathA(MAX_PATH, base);
+    // Process ids come back quickly under Wine: the counter of the clock keeps names apart across runs.
+    LARGE_INTEGER now{};
+    ::QueryPerformanceCounter(&now);
+    path = std::string(base) + "vornex-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
+           std::to_string(now.QuadPart) + "-" + std::to_string(counter++);
+    RemoveTree(path);
+    ::CreateDirectoryA(path.c_str(), nullptr);
+}
+
+TempFolder::~TempFolder() { RemoveTree(path); }
+
+std::vector<std::string> TempFolder::Entries() const {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = ::FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        std::string name = found.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void RemoveTree(const std::string& path) {
+    WIN32_FIND_DATAA found{};
+    HANDLE search = ::FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            std::string child = path + "\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(child);
+            } else {
+                ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                ::DeleteFileA(child.c_str());
+            }
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::RemoveDirectoryA(path.c_str());
+}

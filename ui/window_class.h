@@ -1,0 +1,59 @@
+// One top-level window class per C++ class: the instance is attached to its window at WM_NCCREATE and let go
+// at WM_NCDESTROY, the last message a window gets; in between every message goes to the instance's
+// HandleMessage, which hands what it does not handle to DefWindowProc.
+#pragma once
+
+#include <windows.h>
+
+template <typename Window>
+class WindowClass {
+public:
+    HWND hwnd() const { return hwnd_; }
+
+protected:
+    // Registers the class on first use; later windows of the class find it registered.
+    static bool RegisterOnce(const char* className) {
+        static const bool registered = [className] {
+            WNDCLASSEXA windowClass{};
+            windowClass.cbSize = sizeof windowClass;
+            windowClass.lpfnWndProc = Procedure;
+            windowClass.hInstance = ::GetModuleHandleA(nullptr);
+            windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+            windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+            windowClass.lpszClassName = className;
+            return ::RegisterClassExA(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+        }();
+        return registered;
+    }
+
+    // Creates the window of a registered class with this instance attached; null on failure.
+    HWND CreateTopLevel(DWORD exStyle, const char* className, const char* caption, DWORD style, POINT origin,
+                        SIZE size, HWND owner) {
+        if (!RegisterOnce(className)) return nullptr;
+        return ::CreateWindowExA(exStyle, className, caption, style, origin.x, origin.y, size.cx, size.cy, owner,
+                                 nullptr, ::GetModuleHandleA(nullptr), static_cast<Window*>(this));
+    }
+
+    LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
+        return ::DefWindowProcA(hwnd_, message, wParam, lParam);
+    }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCREATE) {
+            auto* instance = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+            instance->hwnd_ = hwnd;
+            ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(instance));
+        }
+        auto* instance = reinterpret_cast<Window*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        if (instance == nullptr) return ::DefWindowProcA(hwnd, message, wParam, lParam);
+        const LRESULT result = instance->HandleMessage(message, wParam, lParam);
+        if (message == WM_NCDESTROY) {
+            ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+            instance->hwnd_ = nullptr;
+        }
+        return result;
+    }
+
+    HWND hwnd_ = nullptr;
+};
