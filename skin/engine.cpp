@@ -8,8 +8,6 @@
 
 namespace {
 
-using UniqueHook = UniqueResource<unique_handle_detail::Traits<HHOOK, ::UnhookWindowsHookEx>>;
-
 constexpr UINT_PTR kSubclassId = 0x5348;
 // A fixed pool keeps the DLL free of the C++ library's heap machinery (and small). A thread with more
 // windows than this gets the system's look for the rest.

@@ -1,4 +1,4 @@
-// Owners for the GDI objects and device contexts the painters use, on the project's handle template.
+// Scoped guards for the painters: paint and device-context scopes, selections, an off-screen canvas.
 #pragma once
 
 #include <windows.h>
@@ -8,11 +8,6 @@
 
 #include "core/win32/unique_handle.h"
 #include "skin/pure/skin_format.h"
-
-using UniqueBrush = UniqueResource<unique_handle_detail::Traits<HBRUSH, ::DeleteObject>>;
-using UniquePen = UniqueResource<unique_handle_detail::Traits<HPEN, ::DeleteObject>>;
-using UniqueBitmap = UniqueResource<unique_handle_detail::Traits<HBITMAP, ::DeleteObject>>;
-using UniqueMemoryDc = UniqueResource<unique_handle_detail::Traits<HDC, ::DeleteDC>>;
 
 inline COLORREF ToColorRef(skin::Rgb color) { return RGB(color.r, color.g, color.b); }
 

@@ -1,12 +1,13 @@
-// One move-only owner for every kind of Win32 handle, with the "empty" value as part of its type.
+// One move-only owner for every kind of Win32 handle, with the "empty" value as part of its type, and
+// one alias per kind: kernel handles, snapshots, searches, keys, modules, hooks, GDI objects. Shared by
+// the launcher and the skin engine (header only).
 #pragma once
 
 #include <windows.h>
 
 #include <utility>
 
-// Traits give the handle type, its empty value (a function, since INVALID_HANDLE_VALUE is no constant
-// expression) and its close function.
+// Traits give the handle type, its empty value and its close function (HandleTraits below).
 template <typename Traits>
 class UniqueResource {
     using T = typename Traits::Type;
@@ -35,9 +36,10 @@ private:
     T value_ = Traits::Empty();
 };
 
-namespace unique_handle_detail {
+// The traits of one kind of handle: its type, its empty value (a function, since INVALID_HANDLE_VALUE is
+// no constant expression) and the function that closes it.
 template <typename T, auto CloseFunction, bool InvalidIsEmpty = false>
-struct Traits {
+struct HandleTraits {
     using Type = T;
     static T Empty() {
         if constexpr (InvalidIsEmpty) return INVALID_HANDLE_VALUE;
@@ -45,14 +47,19 @@ struct Traits {
     }
     static void Close(T value) { CloseFunction(value); }
 };
-}  // namespace unique_handle_detail
 
 // OpenProcess and process information handles: NULL means none.
-using UniqueHandle = UniqueResource<unique_handle_detail::Traits<HANDLE, ::CloseHandle>>;
+using UniqueHandle = UniqueResource<HandleTraits<HANDLE, ::CloseHandle>>;
 // CreateFile and CreateToolhelp32Snapshot: INVALID_HANDLE_VALUE means none.
-using UniqueFile = UniqueResource<unique_handle_detail::Traits<HANDLE, ::CloseHandle, true>>;
+using UniqueFile = UniqueResource<HandleTraits<HANDLE, ::CloseHandle, true>>;
 using UniqueSnapshot = UniqueFile;
-using UniqueFind = UniqueResource<unique_handle_detail::Traits<HANDLE, ::FindClose, true>>;
-using UniqueKey = UniqueResource<unique_handle_detail::Traits<HKEY, ::RegCloseKey>>;
-using UniqueModule = UniqueResource<unique_handle_detail::Traits<HMODULE, ::FreeLibrary>>;
-using UniqueFont = UniqueResource<unique_handle_detail::Traits<HFONT, ::DeleteObject>>;
+using UniqueFind = UniqueResource<HandleTraits<HANDLE, ::FindClose, true>>;
+using UniqueKey = UniqueResource<HandleTraits<HKEY, ::RegCloseKey>>;
+using UniqueModule = UniqueResource<HandleTraits<HMODULE, ::FreeLibrary>>;
+using UniqueHook = UniqueResource<HandleTraits<HHOOK, ::UnhookWindowsHookEx>>;
+// GDI objects and memory device contexts.
+using UniqueFont = UniqueResource<HandleTraits<HFONT, ::DeleteObject>>;
+using UniqueBrush = UniqueResource<HandleTraits<HBRUSH, ::DeleteObject>>;
+using UniquePen = UniqueResource<HandleTraits<HPEN, ::DeleteObject>>;
+using UniqueBitmap = UniqueResource<HandleTraits<HBITMAP, ::DeleteObject>>;
+using UniqueMemoryDc = UniqueResource<HandleTraits<HDC, ::DeleteDC>>;

@@ -125,11 +125,11 @@ Picture CaptureWindow(HWND window) {
     picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
 
     HDC source = GetWindowDC(window);
-    UniqueResource<unique_handle_detail::Traits<HDC, ::DeleteDC>> memory(CreateCompatibleDC(source));
+    UniqueMemoryDc memory(CreateCompatibleDC(source));
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    UniqueResource<unique_handle_detail::Traits<HBITMAP, ::DeleteObject>> bitmap(
+    UniqueBitmap bitmap(
         CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     HGDIOBJ old = SelectObject(memory.get(), bitmap.get());
     BitBlt(memory.get(), 0, 0, picture.width, picture.height, source, 0, 0, SRCCOPY);

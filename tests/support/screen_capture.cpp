@@ -7,9 +7,6 @@
 
 namespace {
 
-using UniqueMemoryDc = UniqueResource<unique_handle_detail::Traits<HDC, ::DeleteDC>>;
-using UniqueBitmap = UniqueResource<unique_handle_detail::Traits<HBITMAP, ::DeleteObject>>;
-
 struct ScreenDc {
     HDC dc = ::GetDC(nullptr);
     ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
