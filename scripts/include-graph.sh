@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Prints the include graph between the folders that hold sources (one node per folder) and checks it: no
+# cycle, and no product folder includes from a layer above its own (pure <- win32 <- process, ui, skin <- startup;
+# the skin engine reaches only pure code and the handle header). Exits 1 when a check fails.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+edges=$(git ls-files '*.cpp' '*.h' | while read -r file; do
+    from=$(dirname "$file")
+    sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file" | while read -r included; do
+        to=$(dirname "$included")
+        [ "$to" != "." ] && [ "$to" != "$from" ] && echo "$from $to"
+    done
+done | sort | uniq -c | awk '{print $2, $3, $1}')
+
+echo "Include graph between folders (from -> to, number of includes):"
+echo "$edges" | awk '{printf "  %-16s -> %-22s %s\n", $1, $2, $3}'
+
+status=0
+if ! order=$(echo "$edges" | awk '{print $1, $2}' | tsort 2>&1) || grep -q 'loop' <<<"$order"; then
+    echo "A cycle:"; echo "$order"; status=1
+else
+    echo "No cycle. Folders from the top down:"; echo "$order" | sed 's/^/  /'
+fi
+
+# The product's layers, lowest first; an include never reaches a layer above its own (within a layer the cycle check rules).
+layer() {
+    case "$1" in
+        core/pure | process/pure | skin/pure | resources) echo 0 ;;
+        core/win32 | process/win32) echo 1 ;;
+        process | ui | skin) echo 2 ;;
+        core/startup) echo 3 ;;
+        *) echo "" ;;
+    esac
+}
+while read -r from to _; do
+    [ -n "$from" ] || continue
+    lf=$(layer "$from") lt=$(layer "$to")
+    if [ -n "$lf" ] && [ -n "$lt" ] && [ "$lt" -gt "$lf" ]; then
+        echo "An edge that points up: $from -> $to"; status=1
+    fi
+done <<<"$edges"
+exit "$status"
