@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr char kClassName[] = "Vornex.HelpWindow";
-constexpr char kOwnerClassName[] = "Vornex.HelpOwner";
+constexpr wchar_t kClassName[] = L"Vornex.HelpWindow";
+constexpr wchar_t kOwnerClassName[] = L"Vornex.HelpOwner";
 constexpr SIZE kSize{558, 403};
 constexpr int kLabelId = 100;  // 透明标签1
 
@@ -47,8 +47,8 @@ HWND HelpWindow::Build(HWND owner, HFONT labelFont) {
                        kSize, owner) == nullptr) {
         return nullptr;
     }
-    ::SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    AddControl(hwnd(), "STATIC", kUsageText, SS_LEFT | SS_NOPREFIX, WS_EX_TRANSPARENT, kLabelId,
+    ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    AddControl(hwnd(), L"STATIC", kUsageText, SS_LEFT | SS_NOPREFIX, WS_EX_TRANSPARENT, kLabelId,
                RECT{8, 8, 528, 352}, labelFont);
     CloseOnEscape(hwnd());
     return hwnd();
@@ -92,7 +92,7 @@ LRESULT HelpWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void RunModalLoop(HWND window) {
     MSG message;
     while (::IsWindow(window)) {
-        BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+        BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) {
             ::PostQuitMessage(static_cast<int>(message.wParam));
             return;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char kClassName[] = "Vornex.MainWindow";
+constexpr wchar_t kClassName[] = L"Vornex.MainWindow";
 constexpr SIZE kSize{522, 359};
 
 class MainWindow : public WindowClass<MainWindow> {
@@ -55,7 +55,7 @@ void MainWindow::OnCommand(int id, int code) {
 // A press on the background, outside every control, moves the window like its caption.
 void MainWindow::OnBackgroundPressed() {
     ::ReleaseCapture();
-    ::SendMessageA(hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    ::SendMessageW(hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
 LRESULT MainWindow::OnEditColor(HDC dc) {
@@ -87,22 +87,22 @@ HWND MainWindow::Build() {
     }
     const HWND window = hwnd();
     auto guiFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    ::SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont), FALSE);
+    ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont), FALSE);
     launchButtonFont_ = MakeFont(kButtonFontFace, 21, FW_BOLD);
     closeAllButtonFont_ = MakeFont(kButtonFontFace, 20, FW_BOLD);
 
     constexpr DWORD kButton = BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
-    pathField = AddControl(window, "EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+    pathField = AddControl(window, L"EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                            kPathFieldId, RECT{59, 8, 260, 35}, guiFont);
     // The field has no length limit of its own.
-    ::SendMessageA(pathField, EM_SETLIMITTEXT, 0, 0);
-    AddControl(window, "BUTTON", kGetClientPathButtonText, kButton | WS_TABSTOP, 0, kGetPathButtonId,
+    ::SendMessageW(pathField, EM_SETLIMITTEXT, 0, 0);
+    AddControl(window, L"BUTTON", kGetClientPathButtonText, kButton | WS_TABSTOP, 0, kGetPathButtonId,
                RECT{323, 8, 145, 40}, guiFont);
-    AddControl(window, "BUTTON", kLaunchInstanceButtonText, kButton, 0, kLaunchButtonId, RECT{323, 81, 145, 40},
+    AddControl(window, L"BUTTON", kLaunchInstanceButtonText, kButton, 0, kLaunchButtonId, RECT{323, 81, 145, 40},
                launchButtonFont_.get());
-    AddControl(window, "BUTTON", kCloseAllButtonText, kButton | WS_TABSTOP, 0, kCloseAllButtonId,
+    AddControl(window, L"BUTTON", kCloseAllButtonText, kButton | WS_TABSTOP, 0, kCloseAllButtonId,
                RECT{323, 151, 145, 40}, closeAllButtonFont_.get());
-    AddControl(window, "BUTTON", kHelpButtonText, kButton | WS_TABSTOP, 0, kHelpButtonId, RECT{96, 72, 176, 48},
+    AddControl(window, L"BUTTON", kHelpButtonText, kButton | WS_TABSTOP, 0, kHelpButtonId, RECT{96, 72, 176, 48},
                guiFont);
     CloseOnEscape(window);
     return window;
@@ -123,20 +123,21 @@ HWND LoadMainWindow(const MainWindowEvents& events) {
 
 HWND MainWindowHandle() { return mainWindow.hwnd(); }
 
+// The field holds UTF-16; the program's texts of it are in the system's ANSI code page.
 Text PathFieldText() {
     if (mainWindow.pathField == nullptr) return Text();
-    int length = ::GetWindowTextLengthA(mainWindow.pathField);
+    int length = ::GetWindowTextLengthW(mainWindow.pathField);
     if (length <= 0) return Text();
-    Text text(static_cast<std::size_t>(length) + 1, '\0');
-    int copied = ::GetWindowTextA(mainWindow.pathField, text.data(), length + 1);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    int copied = ::GetWindowTextW(mainWindow.pathField, text.data(), length + 1);
     text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-    return text;
+    return AnsiFromWide(text);
 }
 
 void SetPathFieldText(const Text& text) {
     if (mainWindow.pathField == nullptr) return;
     mainWindow.settingPathText = true;
-    ::SetWindowTextA(mainWindow.pathField, text.c_str());
+    ::SetWindowTextW(mainWindow.pathField, WideFromAnsi(text).c_str());
     mainWindow.settingPathText = false;
     Raise(mainWindow.events.pathTextChanged);
 }

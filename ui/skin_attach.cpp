@@ -7,6 +7,7 @@
 #include "core/win32/unique_handle.h"
 #include "resources/resource_ids.h"
 #include "resources/texts.h"
+#include "ui/window_kit.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string_view Resource(int id) {
 }
 
 [[noreturn]] void FailToBind() {
-    ::MessageBoxA(nullptr, kSkinBindingErrorText, kMainWindowCaption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    ShowErrorBox(kSkinBindingErrorText);
     ::ExitProcess(static_cast<UINT>(-1));
 }
 

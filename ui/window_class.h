@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#include <string_view>
+
+#include "core/win32/wide_text.h"
+
 template <typename Window>
 class WindowClass {
 public:
@@ -12,44 +16,45 @@ public:
 
 protected:
     // Registers the class on first use; later windows of the class find it registered.
-    static bool RegisterOnce(const char* className) {
+    static bool RegisterOnce(const wchar_t* className) {
         static const bool registered = [className] {
-            WNDCLASSEXA windowClass{};
+            WNDCLASSEXW windowClass{};
             windowClass.cbSize = sizeof windowClass;
             windowClass.lpfnWndProc = Procedure;
-            windowClass.hInstance = ::GetModuleHandleA(nullptr);
-            windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+            windowClass.hInstance = ::GetModuleHandleW(nullptr);
+            windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
             windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
             windowClass.lpszClassName = className;
-            return ::RegisterClassExA(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+            return ::RegisterClassExW(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
         }();
         return registered;
     }
 
-    // Creates the window of a registered class with this instance attached; null on failure.
-    HWND CreateTopLevel(DWORD exStyle, const char* className, const char* caption, DWORD style, POINT origin,
-                        SIZE size, HWND owner) {
+    // Creates the window of a registered class with this instance attached and one of the launcher's own
+    // texts as its caption; null on failure.
+    HWND CreateTopLevel(DWORD exStyle, const wchar_t* className, std::string_view caption, DWORD style,
+                        POINT origin, SIZE size, HWND owner) {
         if (!RegisterOnce(className)) return nullptr;
-        return ::CreateWindowExA(exStyle, className, caption, style, origin.x, origin.y, size.cx, size.cy, owner,
-                                 nullptr, ::GetModuleHandleA(nullptr), static_cast<Window*>(this));
+        return ::CreateWindowExW(exStyle, className, OwnText(caption).c_str(), style, origin.x, origin.y, size.cx,
+                                 size.cy, owner, nullptr, ::GetModuleHandleW(nullptr), static_cast<Window*>(this));
     }
 
     LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
-        return ::DefWindowProcA(hwnd_, message, wParam, lParam);
+        return ::DefWindowProcW(hwnd_, message, wParam, lParam);
     }
 
 private:
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_NCCREATE) {
-            auto* instance = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+            auto* instance = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
             instance->hwnd_ = hwnd;
-            ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(instance));
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(instance));
         }
-        auto* instance = reinterpret_cast<Window*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-        if (instance == nullptr) return ::DefWindowProcA(hwnd, message, wParam, lParam);
+        auto* instance = reinterpret_cast<Window*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (instance == nullptr) return ::DefWindowProcW(hwnd, message, wParam, lParam);
         const LRESULT result = instance->HandleMessage(message, wParam, lParam);
         if (message == WM_NCDESTROY) {
-            ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             instance->hwnd_ = nullptr;
         }
         return result;

@@ -1,8 +1,10 @@
 #include "ui/window_kit.h"
 
+#include "resources/texts.h"
+
 namespace {
 
-constexpr char kEscapeClosesProperty[] = "Vornex.EscapeCloses";
+constexpr wchar_t kEscapeClosesProperty[] = L"Vornex.EscapeCloses";
 
 bool KeyHeld(int virtualKey) { return (::GetKeyState(virtualKey) & 0x8000) != 0; }
 
@@ -13,32 +15,38 @@ POINT CenteredOrigin(int width, int height) {
     return POINT{(::GetSystemMetrics(SM_CXSCREEN) - width) / 2, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2};
 }
 
-UniqueFont MakeFont(const char* face, int characterHeight, int weight) {
+UniqueFont MakeFont(std::string_view face, int characterHeight, int weight) {
     // A negative height asks for the character height rather than the cell height.
-    return UniqueFont(::CreateFontA(-characterHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, face));
+    return UniqueFont(::CreateFontW(-characterHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
+                                    OwnText(face).c_str()));
 }
 
-HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, DWORD exStyle, int id,
+HWND AddControl(HWND parent, const wchar_t* className, std::string_view text, DWORD style, DWORD exStyle, int id,
                 RECT place, HFONT font) {
-    HWND control = ::CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                                     place.right, place.bottom, parent,
+    HWND control = ::CreateWindowExW(exStyle, className, OwnText(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+                                     place.left, place.top, place.right, place.bottom, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                     reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
-    if (control != nullptr) ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                                     reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    if (control != nullptr) ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }
 
-void CloseOnEscape(HWND window) { ::SetPropA(window, kEscapeClosesProperty, reinterpret_cast<HANDLE>(1)); }
+void ShowErrorBox(std::string_view text) {
+    ::MessageBoxW(nullptr, OwnText(text).c_str(), OwnText(kMainWindowCaption).c_str(),
+                  MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+void CloseOnEscape(HWND window) { ::SetPropW(window, kEscapeClosesProperty, reinterpret_cast<HANDLE>(1)); }
 
 bool FilterWindowKeys(const MSG& message) {
     if (message.message != WM_KEYDOWN || message.hwnd == nullptr) return false;
     HWND topLevel = ::GetAncestor(message.hwnd, GA_ROOT);
-    if (topLevel == nullptr || ::GetPropA(topLevel, kEscapeClosesProperty) == nullptr) return false;
+    if (topLevel == nullptr || ::GetPropW(topLevel, kEscapeClosesProperty) == nullptr) return false;
 
     if (message.wParam == VK_ESCAPE) {
         if (KeyHeld(VK_CONTROL) || KeyHeld(VK_SHIFT) || KeyHeld(VK_MENU)) return false;
-        ::SendMessageA(topLevel, WM_CLOSE, 0, 0);
+        ::SendMessageW(topLevel, WM_CLOSE, 0, 0);
         return true;
     }
     if (message.wParam == VK_TAB && !KeyHeld(VK_CONTROL) && !KeyHeld(VK_MENU)) {

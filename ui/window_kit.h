@@ -6,6 +6,7 @@
 #include "core/win32/event_gate.h"
 #include "core/win32/message_loop.h"
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 
 // A fixed single frame with caption, system menu, close and minimise buttons; no maximise box.
 constexpr DWORD kFixedFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
@@ -14,13 +15,18 @@ constexpr DWORD kFixedFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_
 // window gives negative values, which are kept.
 POINT CenteredOrigin(int width, int height);
 
-// A font by face name and character height (not cell height), with the settings the launcher uses.
-UniqueFont MakeFont(const char* face, int characterHeight, int weight);
+// A font by face name (one of the launcher's own texts) and character height (not cell height), with the
+// settings the launcher uses.
+UniqueFont MakeFont(std::string_view face, int characterHeight, int weight);
 
-// Creates a visible child control at its place (left, top, width, height in the RECT's four fields) with
-// its font; null when it cannot be created.
-HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, DWORD exStyle, int id,
+// Creates a visible child control with one of the launcher's own texts at its place (left, top, width,
+// height in the RECT's four fields) with its font; null when it cannot be created.
+HWND AddControl(HWND parent, const wchar_t* className, std::string_view text, DWORD style, DWORD exStyle, int id,
                 RECT place, HFONT font);
+
+// An error message box with no owner window, one of the launcher's own texts under its caption; returns
+// when the user has closed it.
+void ShowErrorBox(std::string_view text);
 
 // Marks a top-level window as closed by Esc; the message filter below acts on it.
 void CloseOnEscape(HWND window);

@@ -79,7 +79,7 @@ int StartProgram() {
     ::SetCurrentDirectoryA(PathBelow(RunDirectory(), "").c_str());
     SetMessageFilter(FilterWindowKeys);
     if (LoadMainWindow(kMainWindowEvents) == nullptr) {
-        ::MessageBoxA(nullptr, kMainWindowErrorText, kMainWindowCaption, MB_OK | MB_ICONERROR);
+        ShowErrorBox(kMainWindowErrorText);
         return -1;
     }
     RunMessageLoop();

@@ -2,9 +2,9 @@
 
 #include "core/win32/descriptor_file.h"
 
-Text SettingsFilePath;
+std::wstring SettingsFilePath;
 
 void ReleaseGlobals() {
     for (Text& slot : DescriptorTexts) Text().swap(slot);
-    Text().swap(SettingsFilePath);
+    std::wstring().swap(SettingsFilePath);
 }

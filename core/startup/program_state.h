@@ -1,10 +1,10 @@
 // Program-wide values of the start-up unit: alive from the start of the program to ReleaseGlobals.
 #pragma once
 
-#include "core/pure/text.h"
+#include <string>
 
-// The settings file beside the executable; empty until the settings are restored.
-extern Text SettingsFilePath;
+// The settings file beside the executable, by its Unicode name; empty until the settings are restored.
+extern std::wstring SettingsFilePath;
 
 // Releases every program-wide value: the settings file's name and the descriptor rewrite's texts.
 void ReleaseGlobals();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/win32/wide_text.h"
+
 namespace {
 
 bool IsAnsiLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
@@ -23,21 +25,6 @@ Text ModuleFileName() {
     }
 }
 
-std::wstring WidenAnsi(const Text& text) {
-    int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-Text NarrowToAnsi(const std::wstring& wide) {
-    int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                       nullptr);
-    Text text(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr, nullptr);
-    return text;
-}
-
 }  // namespace
 
 Text DirectoryOfPath(std::string_view path) {
@@ -53,14 +40,14 @@ Text RunDirectory() {
 Text EnvironmentValue(const Text& name) {
     // Read through the wide call and converted here: Wine's ANSI call cuts a double-byte value to its length
     // in characters.
-    std::wstring wideName = WidenAnsi(name);
+    std::wstring wideName = WideFromAnsi(name);
     std::wstring value(256, L'\0');
     for (;;) {
         DWORD length = ::GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
         if (length == 0) return Text();
         if (length < value.size()) {
             value.resize(length);
-            return NarrowToAnsi(value);
+            return AnsiFromWide(value);
         }
         value.assign(length, L'\0');
     }

@@ -11,14 +11,14 @@ void SetMessageFilter(MessageFilter filter) { activeFilter = filter; }
 void DispatchWindowMessage(MSG& message) {
     if (activeFilter && activeFilter(message)) return;
     ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
+    ::DispatchMessageW(&message);
 }
 
 bool ProcessPendingMessages() {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
         if (message.message == WM_QUIT) return false;
-        if (!::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) continue;
+        if (!::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) continue;
         if (message.message == WM_QUIT) {
             // Taken by accident between the two peeks: put it back for the main loop.
             ::PostQuitMessage(static_cast<int>(message.wParam));
@@ -31,7 +31,7 @@ bool ProcessPendingMessages() {
 
 int RunMessageLoop() {
     MSG message;
-    while (::GetMessageA(&message, nullptr, 0, 0) > 0) DispatchWindowMessage(message);
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) DispatchWindowMessage(message);
     return message.message == WM_QUIT ? static_cast<int>(message.wParam) : -1;
 }
 

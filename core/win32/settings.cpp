@@ -4,18 +4,62 @@
 
 #include "core/win32/environment.h"
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 
 namespace {
 
 constexpr DWORD kIniBufferSize = 10240;
 
-Text WithoutLeadingControlBytes(const Text& text) {
+// Blanks and control characters (1 to 32) at the start of a name are dropped.
+template <typename String>
+String WithoutLeadingControlCharacters(const String& text) {
     std::size_t first = 0;
-    while (first < text.size() && static_cast<unsigned char>(text[first]) >= 1 &&
-           static_cast<unsigned char>(text[first]) <= 32) {
+    while (first < text.size() && static_cast<unsigned>(text[first]) >= 1 && static_cast<unsigned>(text[first]) <= 32) {
         ++first;
     }
     return text.substr(first);
+}
+
+// At most count bytes of the text, never half a double-byte character of the ANSI code page.
+Text CutToBytes(const Text& text, std::size_t count) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t step = ::IsDBCSLeadByte(static_cast<BYTE>(text[end])) ? 2 : 1;
+        if (end + step > count) break;
+        end += step;
+    }
+    return text.substr(0, std::min(end, text.size()));
+}
+
+bool RepresentableInAnsi(const std::wstring& wide) {
+    BOOL lost = FALSE;
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                          nullptr, &lost);
+    return lost == FALSE;
+}
+
+bool StartsWithUnicodeMark(const std::wstring& file) {
+    UniqueFile opened(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    unsigned char mark[2] = {};
+    DWORD read = 0;
+    return opened && ::ReadFile(opened.get(), mark, sizeof mark, &read, nullptr) && read == 2 && mark[0] == 0xFF &&
+           mark[1] == 0xFE;
+}
+
+// The profile functions keep a file in the system's ANSI code page unless it begins with the UTF-16 mark.
+// Names or a value that the code page cannot hold (the Chinese section and key on an English, Japanese or
+// Traditional-Chinese system) therefore go into a file that is UTF-16 from its creation, so that they read
+// back as they were written. An existing ANSI file stays ANSI; what it cannot hold is not written into it.
+bool PrepareFileFor(const std::wstring& file, const std::wstring& section, const std::wstring& key,
+                    const std::wstring& value) {
+    if (RepresentableInAnsi(section) && RepresentableInAnsi(key) && RepresentableInAnsi(value)) return true;
+    if (::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) return StartsWithUnicodeMark(file);
+    UniqueFile created(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                     nullptr));
+    const unsigned char mark[2] = {0xFF, 0xFE};
+    DWORD written = 0;
+    return created && ::WriteFile(created.get(), mark, sizeof mark, &written, nullptr) && written == sizeof mark;
 }
 
 HKEY RootKey(int root) {
@@ -30,23 +74,28 @@ HKEY RootKey(int root) {
 
 }  // namespace
 
-Text SettingsFileName() { return JoinText(RunDirectory(), kSettingsFileName); }
+std::wstring SettingsFileName() { return WideFromAnsi(RunDirectory()) + OwnText(kSettingsFileName); }
 
-Text ReadIniValue(const Text& file, const Text& section, const Text& key, const Text& defaultValue) {
-    Text trimmedFile = WithoutLeadingControlBytes(file);
-    Text trimmedSection = WithoutLeadingControlBytes(section);
-    Text trimmedKey = WithoutLeadingControlBytes(key);
+Text ReadIniValue(const std::wstring& file, const Text& section, const Text& key, const Text& defaultValue) {
+    const std::wstring trimmedFile = WithoutLeadingControlCharacters(file);
+    const std::wstring trimmedSection = OwnText(WithoutLeadingControlCharacters(section));
+    const std::wstring trimmedKey = OwnText(WithoutLeadingControlCharacters(key));
     if (trimmedFile.empty() || trimmedSection.empty() || trimmedKey.empty()) return Text();
-    Text buffer(kIniBufferSize, '\0');
-    DWORD length = ::GetPrivateProfileStringA(trimmedSection.c_str(), trimmedKey.c_str(),
-                                              defaultValue.empty() ? nullptr : defaultValue.c_str(),
-                                              buffer.data(), kIniBufferSize, trimmedFile.c_str());
+    const std::wstring fallback = WideFromAnsi(defaultValue);
+    std::wstring buffer(kIniBufferSize, L'\0');
+    DWORD length = ::GetPrivateProfileStringW(trimmedSection.c_str(), trimmedKey.c_str(),
+                                              fallback.empty() ? nullptr : fallback.c_str(), buffer.data(),
+                                              kIniBufferSize, trimmedFile.c_str());
     buffer.resize(std::min<DWORD>(length, kIniBufferSize - 1));
-    return BytesToText(buffer);
+    // The value is cut as the ANSI profile reader cuts it: at 10239 bytes.
+    return CutToBytes(BytesToText(AnsiFromWide(buffer)), kIniBufferSize - 1);
 }
 
-bool WriteIniValue(const Text& file, const Text& section, const Text& key, const Text& value) {
-    return ::WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != FALSE;
+bool WriteIniValue(const std::wstring& file, const Text& section, const Text& key, const Text& value) {
+    const std::wstring wideSection = OwnText(section), wideKey = OwnText(key), wideValue = WideFromAnsi(value);
+    if (!PrepareFileFor(file, wideSection, wideKey, wideValue)) return false;
+    return ::WritePrivateProfileStringW(wideSection.c_str(), wideKey.c_str(), wideValue.c_str(), file.c_str()) !=
+           FALSE;
 }
 
 bool WriteRegistryValue(int root, const Text& fullPath, const Text& value) {

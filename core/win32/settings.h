@@ -1,6 +1,8 @@
 // The settings file beside the executable and the registry mirror of the path field.
 #pragma once
 
+#include <string>
+
 #include "core/pure/text.h"
 
 // The names under which the install directory is kept, in GBK: the file beside the executable, its one
@@ -10,13 +12,19 @@ inline constexpr char kSettingsSection[] = "\xB1\xE0\xBC\xAD\xBF\xF2\xC4\xDA\xC8
 inline constexpr char kSettingsKey[] = "\xB1\xE0\xBC\xAD\xBF\xF2" "1";                    // "编辑框1"
 inline constexpr char kRegistryValueName[] = "Tavrik";
 
-// The settings file: the launcher's directory joined with "\配置勿删.ini".
-Text SettingsFileName();
+// The settings file, by its Unicode name: the launcher's directory joined with "\配置勿删.ini".
+std::wstring SettingsFileName();
 
-// Reads the value; bytes 1 to 32 at the start of file, section and key are dropped, and when one of them
-// is then empty the result is the empty text (the default is not used). At most 10239 bytes come back.
-Text ReadIniValue(const Text& file, const Text& section, const Text& key, const Text& defaultValue);
-bool WriteIniValue(const Text& file, const Text& section, const Text& key, const Text& value);
+// The profile (INI) functions on a file by its Unicode name. Section and key are the launcher's own texts
+// (GBK); the value and the default are texts of the system (its ANSI code page). On a system whose code page
+// is GBK the file's bytes are exactly those of the ANSI profile functions; elsewhere a new file that must
+// hold the Chinese names is UTF-16, so that they read back as written.
+//
+// Reading drops characters 1 to 32 at the start of file, section and key, and when one of them is then empty
+// the result is the empty text (the default is not used). At most 10239 bytes come back.
+Text ReadIniValue(const std::wstring& file, const Text& section, const Text& key, const Text& defaultValue);
+// False when the file cannot be written, or is an ANSI file that cannot hold the names or the value.
+bool WriteIniValue(const std::wstring& file, const Text& section, const Text& key, const Text& value);
 
 // Root 1 HKEY_CLASSES_ROOT, 2 HKEY_CURRENT_CONFIG, 3 HKEY_CURRENT_USER, 4 HKEY_LOCAL_MACHINE, 5 HKEY_USERS,
 // any other HKEY_CURRENT_USER. The full path splits at its last backslash into key path and value name.

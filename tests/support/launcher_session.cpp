@@ -1,6 +1,7 @@
 #include "tests/support/launcher_session.h"
 
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 #include "tests/support/process_window.h"
 
 namespace {
@@ -201,3 +202,7 @@ DWORD LauncherSession::WaitForExit(DWORD timeoutMs) {
 }
 
 bool LauncherSession::Running() const { return ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+
+std::wstring LauncherSession::WideSettingsFile() const {
+    return WideFromAnsi(folder.path) + OwnText(kSettingsFileName);
+}

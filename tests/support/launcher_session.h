@@ -28,7 +28,9 @@ public:
     TempFolder folder;
     std::string exePath;
 
+    // The settings file's name in the ANSI code page (936 in the test run), and by its Unicode name.
     std::string SettingsFile() const { return folder.path + kSettingsFileName; }
+    std::wstring WideSettingsFile() const;
     void WriteSettings(const std::string& directory) const;
 
     // Starts the launcher and waits until its main window is shown and idle.

@@ -5,6 +5,7 @@
 
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -17,41 +18,42 @@ class IniTest : public ::testing::Test {
 protected:
     TempFolder folder;
     std::string file = folder.Path("settings.ini");
+    std::wstring wideFile = WideFromAnsi(file);
 };
 
 TEST_F(IniTest, ANewFileHoldsExactlyTheSectionAndTheKey) {
     EXPECT_EQ(std::string(kSettingsSection), kSection);
     EXPECT_EQ(std::string(kSettingsKey), kKey);
-    ASSERT_TRUE(WriteIniValue(file, kSection, kKey, "D:\\\xCD\xE6\\Tavrik\\"));
+    ASSERT_TRUE(WriteIniValue(wideFile, kSection, kKey, "D:\\\xCD\xE6\\Tavrik\\"));
     EXPECT_EQ(ReadWholeFile(file), "[" + kSection + "]\r\n" + kKey + "=D:\\\xCD\xE6\\Tavrik\\\r\n");
-    EXPECT_EQ(ReadIniValue(file, kSection, kKey, ""), "D:\\\xCD\xE6\\Tavrik\\");
+    EXPECT_EQ(ReadIniValue(wideFile, kSection, kKey, ""), "D:\\\xCD\xE6\\Tavrik\\");
 }
 
 TEST_F(IniTest, ReadingFollowsTheProfileRules) {
     ASSERT_TRUE(WriteWholeFile(file, {"; note\r\n[Other]\r\nk=other\r\n[Main]\r\nName = \"quoted\" \r\nEmpty=\r\n"}));
-    EXPECT_EQ(ReadIniValue(file, "main", "NAME", ""), "quoted");
-    EXPECT_EQ(ReadIniValue(file, " \t\x01Main", "\x1FName", ""), "quoted");  // leading bytes 1 to 32 dropped
-    EXPECT_EQ(ReadIniValue(file, "Main", "Empty", "fallback"), "");
-    EXPECT_EQ(ReadIniValue(file, "Main", "Missing", "fallback"), "fallback");
-    EXPECT_EQ(ReadIniValue(file, "Main", "Missing", ""), "");
-    EXPECT_EQ(ReadIniValue(folder.Path("none.ini"), "Main", "Name", "fallback"), "fallback");
+    EXPECT_EQ(ReadIniValue(wideFile, "main", "NAME", ""), "quoted");
+    EXPECT_EQ(ReadIniValue(wideFile, " \t\x01Main", "\x1FName", ""), "quoted");  // leading bytes 1 to 32 dropped
+    EXPECT_EQ(ReadIniValue(wideFile, "Main", "Empty", "fallback"), "");
+    EXPECT_EQ(ReadIniValue(wideFile, "Main", "Missing", "fallback"), "fallback");
+    EXPECT_EQ(ReadIniValue(wideFile, "Main", "Missing", ""), "");
+    EXPECT_EQ(ReadIniValue(WideFromAnsi(folder.Path("none.ini")), "Main", "Name", "fallback"), "fallback");
     // An empty file, section or key gives the empty text, and the default is not used.
-    EXPECT_EQ(ReadIniValue(file, "   ", "Name", "fallback"), "");
-    EXPECT_EQ(ReadIniValue(file, "Main", "", "fallback"), "");
-    EXPECT_EQ(ReadIniValue(" ", "Main", "Name", "fallback"), "");
+    EXPECT_EQ(ReadIniValue(wideFile, "   ", "Name", "fallback"), "");
+    EXPECT_EQ(ReadIniValue(wideFile, "Main", "", "fallback"), "");
+    EXPECT_EQ(ReadIniValue(L" ", "Main", "Name", "fallback"), "");
 }
 
 TEST_F(IniTest, LongValuesComeBackCutTo10239Bytes) {
     const std::string longValue(12000, 'x');
-    ASSERT_TRUE(WriteIniValue(file, "S", "K", longValue));
-    EXPECT_EQ(ReadIniValue(file, "S", "K", ""), longValue.substr(0, 10239));
+    ASSERT_TRUE(WriteIniValue(wideFile, "S", "K", longValue));
+    EXPECT_EQ(ReadIniValue(wideFile, "S", "K", ""), longValue.substr(0, 10239));
 }
 
 TEST_F(IniTest, WritingKeepsOtherLinesAndEmptyValues) {
     ASSERT_TRUE(WriteWholeFile(file, {"[Other]\r\nkeep=1\r\n"}));
-    ASSERT_TRUE(WriteIniValue(file, kSection, kKey, ""));
-    EXPECT_EQ(ReadIniValue(file, "Other", "keep", ""), "1");
-    EXPECT_EQ(ReadIniValue(file, kSection, kKey, "fallback"), "");
+    ASSERT_TRUE(WriteIniValue(wideFile, kSection, kKey, ""));
+    EXPECT_EQ(ReadIniValue(wideFile, "Other", "keep", ""), "1");
+    EXPECT_EQ(ReadIniValue(wideFile, kSection, kKey, "fallback"), "");
 }
 
 std::pair<DWORD, std::string> ReadRegistry(HKEY root, const char* keyPath, const char* name) {
