@@ -24,9 +24,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The ANSI code page under Wine follows the locale: zh_CN.UTF-8 gives code page 936 (GBK).
-if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
-  echo "setup: generating the zh_CN.UTF-8 locale"
-  sudo_if_needed sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+# The ANSI code page under Wine follows the locale: zh_CN.UTF-8 gives code page 936 (GBK), the launcher's
+# own; en_US, zh_TW and ja_JP (1252, 950, 932) are the other display languages the tests try.
+missing_locales=()
+for name in zh_CN en_US zh_TW ja_JP; do
+  locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || missing_locales+=("$name")
+done
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "setup: generating the locales ${missing_locales[*]} (UTF-8)"
+  for name in "${missing_locales[@]}"; do
+    sudo_if_needed sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+  done
   sudo_if_needed locale-gen >/dev/null
 fi

@@ -1,7 +1,12 @@
 # Shared by the scripts that run Wine: the prefix, the code page and the display. Source it.
 root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
-export WINEPREFIX="${VORNEX_WINEPREFIX:-$root/build/wineprefix}"
-export WINEARCH=win32 WINEDEBUG=-all LC_ALL=zh_CN.UTF-8
+# The code page follows the locale: zh_CN.UTF-8 gives 936 (GBK). Another locale (VORNEX_LOCALE) gets a prefix
+# of its own, since a prefix's session keeps the code page it started with.
+vornex_locale=${VORNEX_LOCALE:-zh_CN.UTF-8}
+default_prefix=$root/build/wineprefix
+[ "$vornex_locale" = zh_CN.UTF-8 ] || default_prefix=$root/build/wineprefix-${vornex_locale%%.*}
+export WINEPREFIX="${VORNEX_WINEPREFIX:-$default_prefix}"
+export WINEARCH=win32 WINEDEBUG=-all LC_ALL=$vornex_locale
 # No Mono or Gecko installers: the launcher needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 vornex_display_number=${VORNEX_DISPLAY_NUMBER:-77}
@@ -19,9 +24,25 @@ vornex_ensure_prefix() {
     wineboot -i >/dev/null 2>&1 9>&-
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 9>&-
+    vornex_link_chinese_fonts 9>&-
     wineserver -w
     touch "$WINEPREFIX/.vornex-ready"
   ) 9>"$WINEPREFIX.lock"
+}
+
+# English Windows links Chinese fonts into its UI fonts and knows the launcher's faces; Wine under an English
+# locale does neither, so a prefix of that locale is given the same links (Chinese, Japanese and Traditional-
+# Chinese locales find the Chinese font by themselves).
+vornex_link_chinese_fonts() {
+    case "$vornex_locale" in zh_* | ja_*) return 0 ;; esac
+    local link='wqy-microhei.ttc,WenQuanYi Micro Hei'
+    for face in Tahoma 'Microsoft Sans Serif' 'MS Shell Dlg' 'MS Shell Dlg 2' Arial 'Segoe UI'; do
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
+            /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
+    done
+    for face in 仿宋 微软雅黑; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+    done
 }
 
 vornex_ensure_display() {

@@ -204,5 +204,5 @@ DWORD LauncherSession::WaitForExit(DWORD timeoutMs) {
 bool LauncherSession::Running() const { return ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 std::wstring LauncherSession::WideSettingsFile() const {
-    return WideFromAnsi(folder.path) + OwnText(kSettingsFileName);
+    return WideFromAnsi(folder.path) + L"\\配置勿删.ini";
 }
