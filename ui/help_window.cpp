@@ -1,5 +1,7 @@
 #include "ui/help_window.h"
 
+#include <optional>
+
 #include "core/win32/unique_handle.h"
 #include "resources/texts.h"
 #include "ui/window_class.h"
@@ -9,8 +11,18 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"Vornex.HelpWindow";
 constexpr wchar_t kOwnerClassName[] = L"Vornex.HelpOwner";
-constexpr SIZE kSize{558, 403};
-constexpr int kLabelId = 100;  // 透明标签1
+constexpr SIZE kDesignSize{558, 403};
+
+// 透明标签1, as designed at 96 DPI.
+const ControlDesign kLabel{100, L"STATIC", kUsageText, SS_LEFT | SS_NOPREFIX, WS_EX_TRANSPARENT, {8, 8, 528, 352}};
+
+SIZE OuterSize(UINT dpi) { return SIZE{ScaleToDpi(kDesignSize.cx, dpi), ScaleToDpi(kDesignSize.cy, dpi)}; }
+
+// The window's fonts at one DPI: the default GUI font, and 微软雅黑 for the label.
+struct Fonts {
+    UniqueFont gui, label;
+    explicit Fonts(UINT dpi) : gui(GuiFontAt(dpi)), label(MakeFont(kLabelFontFace, ScaleToDpi(20, dpi), FW_NORMAL)) {}
+};
 
 // The hidden window that owns the help window, so that the help window gets no taskbar button.
 class HelpOwner : public WindowClass<HelpOwner> {
@@ -25,7 +37,7 @@ public:
 
 class HelpWindow : public WindowClass<HelpWindow> {
 public:
-    HWND Build(HWND owner, HFONT labelFont);
+    HWND Build(HWND owner);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Disables the window for as long as the help window is open.
@@ -36,22 +48,42 @@ public:
 
 private:
     LRESULT OnLabelColor(HDC dc);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnClose();
+
+    std::optional<Fonts> fonts_;
 
     HWND disabledWindow_ = nullptr;
     bool wasEnabled_ = true;
 };
 
-HWND HelpWindow::Build(HWND owner, HFONT labelFont) {
-    if (CreateTopLevel(0, kClassName, kHelpWindowCaption, kFixedFrameStyle, CenteredOrigin(kSize.cx, kSize.cy),
-                       kSize, owner) == nullptr) {
+HWND HelpWindow::Build(HWND owner) {
+    UINT dpi = SystemDpi();
+    if (CreateTopLevel(0, kClassName, kHelpWindowCaption, kFixedFrameStyle, CenteredOrigin(OuterSize(dpi)),
+                       OuterSize(dpi), owner) == nullptr) {
         return nullptr;
     }
-    ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    AddControl(hwnd(), L"STATIC", kUsageText, SS_LEFT | SS_NOPREFIX, WS_EX_TRANSPARENT, kLabelId,
-               RECT{8, 8, 528, 352}, labelFont);
+    // The primary screen's scale may have changed since the user logged on: the window tells its own.
+    if (const UINT actual = WindowDpi(hwnd()); actual != dpi) {
+        dpi = actual;
+        const POINT origin = CenteredOrigin(OuterSize(dpi));
+        ::SetWindowPos(hwnd(), nullptr, origin.x, origin.y, OuterSize(dpi).cx, OuterSize(dpi).cy,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    fonts_.emplace(dpi);
+    ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->gui.get()), FALSE);
+    AddControl(hwnd(), kLabel, dpi, fonts_->label.get());
     CloseOnEscape(hwnd());
     return hwnd();
+}
+
+// The label moves and takes a font of the new scale; the old fonts go once nothing uses them.
+void HelpWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    TakeSuggestedRect(hwnd(), suggested);
+    Fonts fonts(dpi);
+    ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts.gui.get()), FALSE);
+    PlaceControl(hwnd(), kLabel, dpi, fonts.label.get());
+    fonts_.emplace(std::move(fonts));
 }
 
 void HelpWindow::DisableWhileOpen(HWND window) {
@@ -82,6 +114,7 @@ void HelpWindow::OnClose() {
 LRESULT HelpWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CTLCOLORSTATIC: return OnLabelColor(reinterpret_cast<HDC>(wParam));
+        case kDpiChangedMessage: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_CLOSE: OnClose(); return 0;
         default: return DefaultHandling(message, wParam, lParam);
     }
@@ -105,12 +138,11 @@ void RunModalLoop(HWND window) {
 }  // namespace
 
 void ShowHelpWindowModal(HWND disabledWhileOpen) {
-    UniqueFont labelFont = MakeFont(kLabelFontFace, 20, FW_NORMAL);
     HelpOwner owner;
     HelpWindow help;
     HWND window = LoadWindow([&]() -> HWND {
         HWND ownerWindow = owner.Build();
-        return ownerWindow != nullptr ? help.Build(ownerWindow, labelFont.get()) : nullptr;
+        return ownerWindow != nullptr ? help.Build(ownerWindow) : nullptr;
     });
     if (window != nullptr) {
         help.DisableWhileOpen(disabledWhileOpen);

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <optional>
+
 #include "core/win32/event_gate.h"
 #include "resources/texts.h"
 #include "ui/main_window_controls.h"
@@ -9,7 +11,37 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"Vornex.MainWindow";
-constexpr SIZE kSize{522, 359};
+constexpr SIZE kDesignSize{522, 359};
+constexpr DWORD kButton = BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
+
+// The controls in their tab order, as designed at 96 DPI.
+const ControlDesign kControls[] = {
+    {kPathFieldId, L"EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, {59, 8, 260, 35}},
+    {kGetPathButtonId, L"BUTTON", kGetClientPathButtonText, kButton | WS_TABSTOP, 0, {323, 8, 145, 40}},
+    {kLaunchButtonId, L"BUTTON", kLaunchInstanceButtonText, kButton, 0, {323, 81, 145, 40}},
+    {kCloseAllButtonId, L"BUTTON", kCloseAllButtonText, kButton | WS_TABSTOP, 0, {323, 151, 145, 40}},
+    {kHelpButtonId, L"BUTTON", kHelpButtonText, kButton | WS_TABSTOP, 0, {96, 72, 176, 48}},
+};
+
+// The window's fonts at one DPI: the default GUI font, and 仿宋 bold for two of the buttons.
+struct Fonts {
+    UniqueFont gui, launchButton, closeAllButton;
+
+    explicit Fonts(UINT dpi)
+        : gui(GuiFontAt(dpi)),
+          launchButton(MakeFont(kButtonFontFace, ScaleToDpi(21, dpi), FW_BOLD)),
+          closeAllButton(MakeFont(kButtonFontFace, ScaleToDpi(20, dpi), FW_BOLD)) {}
+
+    HFONT For(int controlId) const {
+        switch (controlId) {
+            case kLaunchButtonId: return launchButton.get();
+            case kCloseAllButtonId: return closeAllButton.get();
+            default: return gui.get();
+        }
+    }
+};
+
+SIZE OuterSize(UINT dpi) { return SIZE{ScaleToDpi(kDesignSize.cx, dpi), ScaleToDpi(kDesignSize.cy, dpi)}; }
 
 class MainWindow : public WindowClass<MainWindow> {
 public:
@@ -25,10 +57,11 @@ private:
     void OnCommand(int id, int code);
     void OnBackgroundPressed();
     LRESULT OnEditColor(HDC dc);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy();
 
-    UniqueFont launchButtonFont_;
-    UniqueFont closeAllButtonFont_;
+    UINT dpi_ = kDesignDpi;
+    std::optional<Fonts> fonts_;
 };
 
 MainWindow mainWindow;
@@ -75,35 +108,44 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
         case WM_LBUTTONDOWN: OnBackgroundPressed(); return 0;
         case WM_CTLCOLOREDIT: return OnEditColor(reinterpret_cast<HDC>(wParam));
+        case kDpiChangedMessage: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_DESTROY: OnDestroy(); return 0;
         default: return DefaultHandling(message, wParam, lParam);
     }
 }
 
+// The controls move and take fonts of the new scale; the old fonts go once nothing uses them.
+void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    TakeSuggestedRect(hwnd(), suggested);
+    Fonts fonts(dpi);
+    ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts.gui.get()), FALSE);
+    for (const ControlDesign& control : kControls) PlaceControl(hwnd(), control, dpi, fonts.For(control.id));
+    fonts_.emplace(std::move(fonts));
+}
+
 HWND MainWindow::Build() {
+    dpi_ = SystemDpi();
     if (CreateTopLevel(WS_EX_TOPMOST, kClassName, kMainWindowCaption, kFixedFrameStyle,
-                       CenteredOrigin(kSize.cx, kSize.cy), kSize, nullptr) == nullptr) {
+                       CenteredOrigin(OuterSize(dpi_)), OuterSize(dpi_), nullptr) == nullptr) {
         return nullptr;
     }
     const HWND window = hwnd();
-    auto guiFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont), FALSE);
-    launchButtonFont_ = MakeFont(kButtonFontFace, 21, FW_BOLD);
-    closeAllButtonFont_ = MakeFont(kButtonFontFace, 20, FW_BOLD);
-
-    constexpr DWORD kButton = BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
-    pathField = AddControl(window, L"EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                           kPathFieldId, RECT{59, 8, 260, 35}, guiFont);
+    // The primary screen's scale may have changed since the user logged on: the window tells its own.
+    if (const UINT dpi = WindowDpi(window); dpi != dpi_) {
+        dpi_ = dpi;
+        const POINT origin = CenteredOrigin(OuterSize(dpi));
+        ::SetWindowPos(window, nullptr, origin.x, origin.y, OuterSize(dpi).cx, OuterSize(dpi).cy,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    fonts_.emplace(dpi_);
+    ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->gui.get()), FALSE);
+    for (const ControlDesign& control : kControls) {
+        HWND created = AddControl(window, control, dpi_, fonts_->For(control.id));
+        if (control.id == kPathFieldId) pathField = created;
+    }
     // The field has no length limit of its own.
     ::SendMessageW(pathField, EM_SETLIMITTEXT, 0, 0);
-    AddControl(window, L"BUTTON", kGetClientPathButtonText, kButton | WS_TABSTOP, 0, kGetPathButtonId,
-               RECT{323, 8, 145, 40}, guiFont);
-    AddControl(window, L"BUTTON", kLaunchInstanceButtonText, kButton, 0, kLaunchButtonId, RECT{323, 81, 145, 40},
-               launchButtonFont_.get());
-    AddControl(window, L"BUTTON", kCloseAllButtonText, kButton | WS_TABSTOP, 0, kCloseAllButtonId,
-               RECT{323, 151, 145, 40}, closeAllButtonFont_.get());
-    AddControl(window, L"BUTTON", kHelpButtonText, kButton | WS_TABSTOP, 0, kHelpButtonId, RECT{96, 72, 176, 48},
-               guiFont);
     CloseOnEscape(window);
     return window;
 }

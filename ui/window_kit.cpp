@@ -10,9 +10,9 @@ bool KeyHeld(int virtualKey) { return (::GetKeyState(virtualKey) & 0x8000) != 0;
 
 }  // namespace
 
-POINT CenteredOrigin(int width, int height) {
+POINT CenteredOrigin(SIZE outer) {
     // Integer division truncates toward zero, also for a negative difference.
-    return POINT{(::GetSystemMetrics(SM_CXSCREEN) - width) / 2, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2};
+    return POINT{(::GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2, (::GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2};
 }
 
 UniqueFont MakeFont(std::string_view face, int characterHeight, int weight) {
@@ -22,14 +22,28 @@ UniqueFont MakeFont(std::string_view face, int characterHeight, int weight) {
                                     OwnText(face).c_str()));
 }
 
-HWND AddControl(HWND parent, const wchar_t* className, std::string_view text, DWORD style, DWORD exStyle, int id,
-                RECT place, HFONT font) {
-    HWND control = ::CreateWindowExW(exStyle, className, OwnText(text).c_str(), WS_CHILD | WS_VISIBLE | style,
-                                     place.left, place.top, place.right, place.bottom, parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+HWND AddControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font) {
+    const Place place = ScaleToDpi(design.place, dpi);
+    HWND control = ::CreateWindowExW(design.exStyle, design.className, OwnText(design.text).c_str(),
+                                     WS_CHILD | WS_VISIBLE | design.style, place.left, place.top, place.width,
+                                     place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
                                      reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (control != nullptr) ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
+}
+
+void PlaceControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font) {
+    HWND control = ::GetDlgItem(parent, design.id);
+    if (control == nullptr) return;
+    const Place place = ScaleToDpi(design.place, dpi);
+    ::SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+void TakeSuggestedRect(HWND window, const RECT& suggested) {
+    ::SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ShowErrorBox(std::string_view text) {

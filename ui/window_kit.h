@@ -7,22 +7,37 @@
 #include "core/win32/message_loop.h"
 #include "core/win32/unique_handle.h"
 #include "core/win32/wide_text.h"
+#include "ui/dpi.h"
 
 // A fixed single frame with caption, system menu, close and minimise buttons; no maximise box.
 constexpr DWORD kFixedFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
 
 // Left and top that centre a window of this outer size on the primary screen; a screen smaller than the
 // window gives negative values, which are kept.
-POINT CenteredOrigin(int width, int height);
+POINT CenteredOrigin(SIZE outer);
 
 // A font by face name (one of the launcher's own texts) and character height (not cell height), with the
 // settings the launcher uses.
 UniqueFont MakeFont(std::string_view face, int characterHeight, int weight);
 
-// Creates a visible child control with one of the launcher's own texts at its place (left, top, width,
-// height in the RECT's four fields) with its font; null when it cannot be created.
-HWND AddControl(HWND parent, const wchar_t* className, std::string_view text, DWORD style, DWORD exStyle, int id,
-                RECT place, HFONT font);
+// A child control as the 96-DPI design gives it.
+struct ControlDesign {
+    int id;
+    const wchar_t* className;
+    const char* text;  // one of the launcher's own texts
+    DWORD style, exStyle;
+    Place place;
+};
+
+// Creates the visible control at its design place scaled to the DPI, with its font; null when it cannot be
+// created.
+HWND AddControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font);
+
+// Puts an existing control at its design place scaled to the DPI, with its font, and redraws it.
+void PlaceControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font);
+
+// A window moved to a monitor of another scale takes the rectangle the system suggests.
+void TakeSuggestedRect(HWND window, const RECT& suggested);
 
 // An error message box with no owner window, one of the launcher's own texts under its caption; returns
 // when the user has closed it.
