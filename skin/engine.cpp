@@ -25,14 +25,50 @@ struct Engine {
 
 Engine engine;
 
-SUBCLASSPROC ProcedureFor(WindowKind kind) {
+using MessageHandler = LRESULT (*)(SkinnedWindow&, UINT, WPARAM, LPARAM);
+
+MessageHandler HandlerFor(WindowKind kind) {
     switch (kind) {
-        case WindowKind::Frame: return FrameProcedure;
-        case WindowKind::PushButton: return PushButtonProcedure;
-        case WindowKind::EditBox: return EditBoxProcedure;
-        case WindowKind::Label: return LabelProcedure;
+        case WindowKind::Frame:
+            return FrameMessage;
+        case WindowKind::PushButton:
+            return PushButtonMessage;
+        case WindowKind::EditBox:
+            return EditBoxMessage;
+        case WindowKind::Label:
+            return LabelMessage;
     }
     return nullptr;
+}
+
+// Held while a subclass procedure runs, so that windows let go of meanwhile stay valid until the
+// outermost procedure returns.
+class ProcedureScope {
+public:
+    ProcedureScope() { ++engine.procedureDepth; }
+    ProcedureScope(const ProcedureScope&) = delete;
+    ProcedureScope& operator=(const ProcedureScope&) = delete;
+    ~ProcedureScope() {
+        if (--engine.procedureDepth > 0 || engine.retiredCount == 0) return;
+        for (SkinnedWindow& window : engine.slots) {
+            if (window.retired) window = SkinnedWindow{};
+        }
+        engine.retiredCount = 0;
+    }
+};
+
+void Release(SkinnedWindow& window);
+
+LRESULT CALLBACK SkinProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    ProcedureScope scope;
+    auto& window = *reinterpret_cast<SkinnedWindow*>(data);
+    if (message == WM_NCDESTROY) {
+        const LRESULT result = CallNext(window, message, wParam, lParam);
+        if (window.inUse && !window.retired) Release(window);
+        return result;
+    }
+    if (!IsSkinned(window)) return CallNext(window, message, wParam, lParam);
+    return HandlerFor(window.kind)(window, message, wParam, lParam);
 }
 
 SkinnedWindow* FindSkinned(HWND hwnd) {
@@ -107,13 +143,13 @@ void SkinWindow(HWND hwnd, HWND parent) {
     window->hwnd = hwnd;
     window->kind = kind;
     window->active = GetActiveWindow() == hwnd;
-    if (!SetWindowSubclass(hwnd, ProcedureFor(kind), kSubclassId, reinterpret_cast<DWORD_PTR>(window))) return;
+    if (!SetWindowSubclass(hwnd, SkinProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(window))) return;
     window->inUse = true;
     if (kind == WindowKind::Frame) SetFrameDrawnByUs(hwnd, true);
 }
 
 void Release(SkinnedWindow& window) {
-    RemoveWindowSubclass(window.hwnd, ProcedureFor(window.kind), kSubclassId);
+    RemoveWindowSubclass(window.hwnd, SkinProcedure, kSubclassId);
     if (engine.procedureDepth > 0) {
         window.retired = true;
         ++engine.retiredCount;
@@ -149,18 +185,8 @@ void Repaint(HWND hwnd) {
 
 const AttachedSkin* CurrentSkin() { return engine.skin ? &*engine.skin : nullptr; }
 
-void ForgetWindow(SkinnedWindow& window) {
-    if (window.inUse && !window.retired) Release(window);
-}
-
-ProcedureScope::ProcedureScope() { ++engine.procedureDepth; }
-
-ProcedureScope::~ProcedureScope() {
-    if (--engine.procedureDepth > 0 || engine.retiredCount == 0) return;
-    for (SkinnedWindow& window : engine.slots) {
-        if (window.retired) window = SkinnedWindow{};
-    }
-    engine.retiredCount = 0;
+LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefSubclassProc(window.hwnd, message, wParam, lParam);
 }
 
 bool AttachEngine(HMODULE module, skin::Skin look) {

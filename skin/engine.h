@@ -43,27 +43,20 @@ const AttachedSkin* CurrentSkin();
 // True while the window is still drawn by the engine.
 inline bool IsSkinned(const SkinnedWindow& window) { return !window.retired && CurrentSkin() != nullptr; }
 
-// Stops drawing a window that is being destroyed.
-void ForgetWindow(SkinnedWindow& window);
-
-// Every subclass procedure holds one while it runs, so that windows let go of meanwhile stay valid
-// until the outermost procedure returns.
-class ProcedureScope {
-public:
-    ProcedureScope();
-    ProcedureScope(const ProcedureScope&) = delete;
-    ProcedureScope& operator=(const ProcedureScope&) = delete;
-    ~ProcedureScope();
-};
-
 // Attaches to the calling thread, or replaces the skin there. False when another thread holds the
 // engine, or a hook cannot be set.
 bool AttachEngine(HMODULE module, skin::Skin look);
 // Returns the calling thread's windows to the system's look. Does nothing on any other thread.
 void DetachEngine();
 
-// The subclass procedures, one per kind of window.
-LRESULT CALLBACK FrameProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK PushButtonProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK EditBoxProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK LabelProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+// Hands a message on to the window's own procedure.
+LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What each kind of window does with a message while the engine draws it. One subclass procedure
+// calls them: it keeps retired windows alive while it runs, hands every message of a window that is
+// no longer drawn straight on, and lets go of the window at WM_NCDESTROY. A handler that calls
+// CallNext must check IsSkinned again afterwards: the nested messages may have detached the engine.
+LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT EditBoxMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT LabelMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,6 @@
 // The subclass procedure of push buttons: the whole button is painted here, in the state it is in.
 // The button keeps its own logic (clicks, keyboard, BN_CLICKED); it only never gets to paint itself.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "skin/engine.h"
 #include "skin/pure/rounded_box.h"
@@ -95,11 +94,8 @@ void PaintNow(const SkinnedWindow& window) {
 
 }  // namespace
 
-LRESULT CALLBACK PushButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR data) {
-    ProcedureScope scope;
-    auto& window = *reinterpret_cast<SkinnedWindow*>(data);
-    if (!IsSkinned(window)) return DefSubclassProc(hwnd, message, wParam, lParam);
+LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND hwnd = window.hwnd;
     switch (message) {
         case WM_PAINT: {
             PaintScope paint(hwnd);
@@ -109,7 +105,7 @@ LRESULT CALLBACK PushButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPA
         case WM_PRINTCLIENT: PaintButton(window, reinterpret_cast<HDC>(wParam)); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_MOUSEMOVE: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             if (!window.mouseOver && IsSkinned(window)) {
                 window.mouseOver = true;
                 TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
@@ -136,15 +132,10 @@ LRESULT CALLBACK PushButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPA
         case BM_SETSTATE:
         case BM_SETSTYLE:
         case BM_CLICK: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             PaintNow(window);
             return result;
         }
-        case WM_NCDESTROY: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            ForgetWindow(window);
-            return result;
-        }
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallNext(window, message, wParam, lParam);
 }
