@@ -200,9 +200,7 @@ bool AttachEngine(HMODULE module, skin::Skin look) {
     engine.skin.emplace(std::move(look));
     EnumThreadWindows(thread, SkinTopLevel, 0);
     for (SkinnedWindow& window : engine.slots) {
-        if (!window.inUse || window.retired) continue;
-        window.captionButtonsMeasured = false;
-        Repaint(window.hwnd);
+        if (window.inUse && !window.retired) Repaint(window.hwnd);
     }
     return true;
 }

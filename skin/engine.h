@@ -10,12 +10,6 @@
 
 enum class WindowKind { Frame, PushButton, EditBox, Label };
 
-// A caption button as the default hit test places it, in window coordinates.
-struct CaptionButton {
-    LRESULT hitCode = HTNOWHERE;
-    int left = 0, right = 0;
-};
-
 struct SkinnedWindow {
     bool inUse = false;
     HWND hwnd = nullptr;
@@ -26,9 +20,6 @@ struct SkinnedWindow {
 
     // Frames.
     bool active = false;
-    std::array<CaptionButton, 4> captionButtons{};
-    int captionButtonCount = 0;
-    bool captionButtonsMeasured = false;
     LRESULT hotPart = HTNOWHERE;
     LRESULT pressedPart = HTNOWHERE;  // a caption button held down, tracked with the mouse captured
     bool pressedInside = false;

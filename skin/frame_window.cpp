@@ -174,13 +174,6 @@ LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM 
                 Repaint(window);
             }
             break;
-        case WM_SIZE:
-        case WM_STYLECHANGED:
-        case WM_SETTINGCHANGE:
-        case WM_THEMECHANGED:
-        case WM_DPICHANGED:
-            window.captionButtonsMeasured = false;
-            break;
     }
     return CallNext(window, message, wParam, lParam);
 }
