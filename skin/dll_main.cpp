@@ -23,7 +23,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
         // FreeLibrary: no window may keep calling into code that is about to go. At process exit
         // (reserved set) the windows and the hook end with the process.
-        DetachEngine();
+        UnloadEngine();
     }
     return TRUE;
 }

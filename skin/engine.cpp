@@ -1,21 +1,24 @@
 #include "skin/engine.h"
 
-#include <windows.h>
-#include <commctrl.h>
 #include <dwmapi.h>
+#include <windows.h>
 
 #include <optional>
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x5348;
 // A fixed pool keeps the DLL free of the C++ library's heap machinery (and small). A thread with more
 // windows than this gets the system's look for the rest.
 constexpr size_t kMaxWindows = 512;
 
+using SetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
 struct Engine {
     DWORD threadId = 0;
     UniqueHook hook;
+    // Bound on the first frame: a system without it has no composition to keep from drawing our frames.
+    UniqueModule dwm;
+    SetWindowAttribute setWindowAttribute = nullptr;
     std::optional<AttachedSkin> skin;
     // Retired windows keep their slot until the outermost subclass procedure returns.
     std::array<SkinnedWindow, kMaxWindows> slots;
@@ -59,9 +62,9 @@ public:
 
 void Release(SkinnedWindow& window);
 
-LRESULT CALLBACK SkinProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK SkinProcedure(SkinnedWindow* record, UINT message, WPARAM wParam, LPARAM lParam) {
     ProcedureScope scope;
-    auto& window = *reinterpret_cast<SkinnedWindow*>(data);
+    SkinnedWindow& window = *record;
     if (message == WM_NCDESTROY) {
         const LRESULT result = CallNext(window, message, wParam, lParam);
         if (window.inUse && !window.retired) Release(window);
@@ -130,8 +133,15 @@ bool ChooseKind(HWND hwnd, HWND parent, WindowKind& kind) {
 
 // Windows Vista and later draw the frame themselves unless asked not to; our WM_NCPAINT would not show.
 void SetFrameDrawnByUs(HWND hwnd, bool drawnByUs) {
+    if (!engine.dwm) {
+        engine.dwm.reset(LoadLibraryW(L"dwmapi.dll"));
+        if (!engine.dwm) return;
+        engine.setWindowAttribute = reinterpret_cast<SetWindowAttribute>(
+            reinterpret_cast<void*>(GetProcAddress(engine.dwm.get(), "DwmSetWindowAttribute")));
+    }
+    if (!engine.setWindowAttribute) return;
     const DWORD policy = drawnByUs ? DWMNCRP_DISABLED : DWMNCRP_USEWINDOWSTYLE;
-    DwmSetWindowAttribute(hwnd, DWMWA_NCRENDERING_POLICY, &policy, sizeof(policy));
+    engine.setWindowAttribute(hwnd, DWMWA_NCRENDERING_POLICY, &policy, sizeof(policy));
 }
 
 void SkinWindow(HWND hwnd, HWND parent) {
@@ -143,13 +153,13 @@ void SkinWindow(HWND hwnd, HWND parent) {
     window->hwnd = hwnd;
     window->kind = kind;
     window->active = GetActiveWindow() == hwnd;
-    if (!SetWindowSubclass(hwnd, SkinProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(window))) return;
+    if (!InstallSubclass(hwnd, window, SkinProcedure, window->subclass)) return;
     window->inUse = true;
     if (kind == WindowKind::Frame) SetFrameDrawnByUs(hwnd, true);
 }
 
 void Release(SkinnedWindow& window) {
-    RemoveWindowSubclass(window.hwnd, SkinProcedure, kSubclassId);
+    RemoveSubclass(window.hwnd, window.subclass);
     if (engine.procedureDepth > 0) {
         window.retired = true;
         ++engine.retiredCount;
@@ -186,7 +196,7 @@ void Repaint(HWND hwnd) {
 const AttachedSkin* CurrentSkin() { return engine.skin ? &*engine.skin : nullptr; }
 
 LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefSubclassProc(window.hwnd, message, wParam, lParam);
+    return CallPrevious(window.subclass, window.hwnd, message, wParam, lParam);
 }
 
 bool AttachEngine(HMODULE module, skin::Skin look) {
@@ -218,4 +228,14 @@ void DetachEngine() {
         if (frame) SetFrameDrawnByUs(hwnd, false);
         Repaint(hwnd);
     }
+    engine.setWindowAttribute = nullptr;
+    engine.dwm.reset();
+}
+
+void UnloadEngine() {
+    if (engine.threadId == GetCurrentThreadId()) DetachEngine();
+    for (SkinnedWindow& window : engine.slots) {
+        if (window.inUse && !window.retired) AbandonSubclass(window.subclass);
+    }
+    ReleaseUnusedCode();
 }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "skin/attached_skin.h"
+#include "skin/subclass.h"
 
 enum class WindowKind { Frame, PushButton, EditBox, Label };
 
@@ -17,6 +18,7 @@ struct SkinnedWindow {
     // Set once the engine let go of the window; its procedure may still be on the stack and must then
     // leave the window alone.
     bool retired = false;
+    Subclass subclass;
 
     // Frames.
     bool active = false;
@@ -39,6 +41,9 @@ inline bool IsSkinned(const SkinnedWindow& window) { return !window.retired && C
 bool AttachEngine(HMODULE module, skin::Skin look);
 // Returns the calling thread's windows to the system's look. Does nothing on any other thread.
 void DetachEngine();
+// Before the DLL goes: detaches on the engine's thread; on any other thread, where the windows cannot be
+// given back their procedures, they are left to forward every message to them.
+void UnloadEngine();
 
 // Hands a message on to the window's own procedure.
 LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 TestWindows::Counts TestWindows::counts;
+std::function<void(int)> TestWindows::onClick;
 
 namespace {
 
@@ -21,6 +22,7 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             if (id == kEditId && HIWORD(wParam) == EN_CHANGE) ++TestWindows::counts.editChanges;
             if (id >= kFirstButtonId && id < kFirstButtonId + TestWindows::kButtonCount && HIWORD(wParam) == BN_CLICKED) {
                 ++TestWindows::counts.clicks[id - kFirstButtonId];
+                if (TestWindows::onClick) TestWindows::onClick(id - kFirstButtonId);
             }
             return 0;
         }
@@ -192,11 +194,13 @@ TestWindows::TestWindows()
       labelFont_(CreateFontA(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Tahoma")) {
     counts = {};
+    onClick = nullptr;
     RegisterClassOnce(kMainClass, MainProc);
     RegisterClassOnce(kHelpClass, HelpProc);
 }
 
 TestWindows::~TestWindows() {
+    onClick = nullptr;
     if (help) DestroyWindow(help);
     if (main) DestroyWindow(main);
     PumpMessages();

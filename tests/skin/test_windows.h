@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
         int closeRequests = 0;
     };
     static Counts counts;
+    // Runs inside the main window's procedure when a button reports a click, after it was counted.
+    static std::function<void(int button)> onClick;
 
 private:
     UniqueFont boldFont_;
