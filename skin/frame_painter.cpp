@@ -77,7 +77,7 @@ void DrawGlyph(HDC dc, LRESULT code, const RECT& box, Rgb color, HFONT font) {
             SelectScope selected(dc, font);
             SetTextColor(dc, ToColorRef(color));
             RECT area = box;
-            DrawTextA(dc, "?", 1, &area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+            DrawTextW(dc, L"?", 1, &area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
             break;
         }
     }
@@ -130,14 +130,14 @@ void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const Fr
     int textRight = layout.width - layout.border - 6;
     if (buttons.count > 0) textRight = buttons.items[buttons.count - 1].left - 6;
 
-    char title[512];
-    const int length = GetWindowTextA(window.hwnd, title, sizeof(title));
+    wchar_t title[512];
+    const int length = GetWindowTextW(window.hwnd, title, 512);
     RECT textBox{textLeft, 1, textRight, bottom};
     SelectScope font(canvas.dc(), skin.CaptionFont());
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(skin.Color(active ? ColorKey::CaptionActiveText
                                                           : ColorKey::CaptionInactiveText)));
-    DrawTextA(canvas.dc(), title, length, &textBox, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    DrawTextW(canvas.dc(), title, length, &textBox, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 
     DrawCaptionButtons(window, buttons, skin, canvas, bottom);
 }

@@ -2,6 +2,8 @@
 // The button keeps its own logic (clicks, keyboard, BN_CLICKED); it only never gets to paint itself.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "skin/engine.h"
 #include "skin/pure/rounded_box.h"
 
@@ -30,19 +32,26 @@ UINT TextFormat(HWND hwnd, LONG_PTR style) {
     return format;
 }
 
-// DrawText centres only single lines vertically; wrapped text is measured and moved by hand.
+// DrawText centres only single lines vertically; wrapped text is measured and placed by hand. A caption
+// taller than the box is placed the same way and runs over it evenly; the border painted over it
+// afterwards keeps it inside the face.
 void DrawCaption(HDC dc, HWND hwnd, LONG_PTR style, RECT box) {
-    char text[512];
-    const int length = GetWindowTextA(hwnd, text, sizeof(text));
+    wchar_t text[512];
+    const int length = GetWindowTextW(hwnd, text, 512);
     const UINT format = TextFormat(hwnd, style);
     if (style & BS_MULTILINE) {
         RECT measured = box;
-        DrawTextA(dc, text, length, &measured, format | DT_CALCRECT);
-        const int spare = (box.bottom - box.top) - (measured.bottom - measured.top);
-        if ((style & BS_VCENTER) == BS_BOTTOM) box.top += spare;
-        else if ((style & BS_VCENTER) != BS_TOP) box.top += spare / 2;
+        DrawTextW(dc, text, length, &measured, format | DT_CALCRECT);
+        const int height = measured.bottom - measured.top;
+        const int spare = (box.bottom - box.top) - height;
+        if ((style & BS_VCENTER) == BS_BOTTOM) {
+            box.top += spare;
+        } else if ((style & BS_VCENTER) != BS_TOP) {
+            box.top += spare / 2;
+        }
+        box.bottom = std::max(box.bottom, box.top + height);
     }
-    DrawTextA(dc, text, length, &box, format);
+    DrawTextW(dc, text, length, &box, format);
 }
 
 void PaintButton(const SkinnedWindow& window, HDC target) {
@@ -82,7 +91,10 @@ void PaintButton(const SkinnedWindow& window, HDC target) {
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(colors.text));
     const int inset = borderWidth + 3;
-    DrawCaption(canvas.dc(), hwnd, style, RECT{inset, borderWidth + 1, client.right - inset, client.bottom - borderWidth - 1});
+    DrawCaption(canvas.dc(), hwnd, style,
+                RECT{inset, borderWidth + 1, client.right - inset, client.bottom - borderWidth - 1});
+    GdiFlush();
+    skin::PaintRoundedBox(canvas.pixels(), canvas.width(), canvas.height(), box, skin::BoxPart::Edge);
     canvas.CopyTo(target, 0, 0);
 }
 

@@ -32,7 +32,7 @@ struct Axis {
 
 }  // namespace
 
-void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const BoxStyle& style) {
+void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const BoxStyle& style, BoxPart part) {
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height) return;
     const float halfWidth = width / 2.0f, halfHeight = height / 2.0f;
     const float radius = std::clamp(static_cast<float>(style.radius), 0.0f, std::min(halfWidth, halfHeight));
@@ -55,7 +55,7 @@ void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const Bo
         const float y = row + 0.5f - halfHeight;
         const float outerQy = outerY.Beyond(y), innerQy = innerY.Beyond(y);
         const bool band = inBand(outerQy, radius) && (!hasInside || inBand(innerQy, innerRadius));
-        if (band && bandRow >= 0) {
+        if (band && bandRow >= 0 && part == BoxPart::Whole) {
             std::copy_n(pixels.data() + static_cast<size_t>(bandRow) * width, width, line);
             continue;
         }
@@ -68,7 +68,7 @@ void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const Bo
             if (outer == 0) {
                 line[column] = outsidePixel;
             } else if (outer == 1 && inner == 1) {
-                line[column] = facePixel;
+                if (part == BoxPart::Whole) line[column] = facePixel;
             } else if (outer == 1 && inner == 0) {
                 line[column] = borderPixel;
             } else {
