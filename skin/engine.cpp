@@ -3,6 +3,7 @@
 #include <dwmapi.h>
 #include <windows.h>
 
+#include <new>
 #include <optional>
 
 namespace {
@@ -26,7 +27,10 @@ struct Engine {
     int procedureDepth = 0;
 };
 
-Engine engine;
+// The DLL runs without the C run time's start-up code, which would construct and destroy globals: the
+// engine's state is built when the DLL is loaded and taken down when it is unloaded.
+alignas(Engine) unsigned char engineStorage[sizeof(Engine)];
+Engine* engine = nullptr;
 
 using MessageHandler = LRESULT (*)(SkinnedWindow&, UINT, WPARAM, LPARAM);
 
@@ -48,15 +52,15 @@ MessageHandler HandlerFor(WindowKind kind) {
 // outermost procedure returns.
 class ProcedureScope {
 public:
-    ProcedureScope() { ++engine.procedureDepth; }
+    ProcedureScope() { ++engine->procedureDepth; }
     ProcedureScope(const ProcedureScope&) = delete;
     ProcedureScope& operator=(const ProcedureScope&) = delete;
     ~ProcedureScope() {
-        if (--engine.procedureDepth > 0 || engine.retiredCount == 0) return;
-        for (SkinnedWindow& window : engine.slots) {
+        if (--engine->procedureDepth > 0 || engine->retiredCount == 0) return;
+        for (SkinnedWindow& window : engine->slots) {
             if (window.retired) window = SkinnedWindow{};
         }
-        engine.retiredCount = 0;
+        engine->retiredCount = 0;
     }
 };
 
@@ -75,14 +79,14 @@ LRESULT CALLBACK SkinProcedure(SkinnedWindow* record, UINT message, WPARAM wPara
 }
 
 SkinnedWindow* FindSkinned(HWND hwnd) {
-    for (SkinnedWindow& window : engine.slots) {
+    for (SkinnedWindow& window : engine->slots) {
         if (window.inUse && !window.retired && window.hwnd == hwnd) return &window;
     }
     return nullptr;
 }
 
 SkinnedWindow* FreeSlot() {
-    for (SkinnedWindow& window : engine.slots) {
+    for (SkinnedWindow& window : engine->slots) {
         if (!window.inUse) return &window;
     }
     return nullptr;
@@ -133,15 +137,15 @@ bool ChooseKind(HWND hwnd, HWND parent, WindowKind& kind) {
 
 // Windows Vista and later draw the frame themselves unless asked not to; our WM_NCPAINT would not show.
 void SetFrameDrawnByUs(HWND hwnd, bool drawnByUs) {
-    if (!engine.dwm) {
-        engine.dwm.reset(LoadLibraryW(L"dwmapi.dll"));
-        if (!engine.dwm) return;
-        engine.setWindowAttribute = reinterpret_cast<SetWindowAttribute>(
-            reinterpret_cast<void*>(GetProcAddress(engine.dwm.get(), "DwmSetWindowAttribute")));
+    if (!engine->dwm) {
+        engine->dwm.reset(LoadLibraryW(L"dwmapi.dll"));
+        if (!engine->dwm) return;
+        engine->setWindowAttribute = reinterpret_cast<SetWindowAttribute>(
+            reinterpret_cast<void*>(GetProcAddress(engine->dwm.get(), "DwmSetWindowAttribute")));
     }
-    if (!engine.setWindowAttribute) return;
+    if (!engine->setWindowAttribute) return;
     const DWORD policy = drawnByUs ? DWMNCRP_DISABLED : DWMNCRP_USEWINDOWSTYLE;
-    engine.setWindowAttribute(hwnd, DWMWA_NCRENDERING_POLICY, &policy, sizeof(policy));
+    engine->setWindowAttribute(hwnd, DWMWA_NCRENDERING_POLICY, &policy, sizeof(policy));
 }
 
 void SkinWindow(HWND hwnd, HWND parent) {
@@ -160,16 +164,16 @@ void SkinWindow(HWND hwnd, HWND parent) {
 
 void Release(SkinnedWindow& window) {
     RemoveSubclass(window.hwnd, window.subclass);
-    if (engine.procedureDepth > 0) {
+    if (engine->procedureDepth > 0) {
         window.retired = true;
-        ++engine.retiredCount;
+        ++engine->retiredCount;
     } else {
         window = SkinnedWindow{};
     }
 }
 
 LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND && engine.skin) {
+    if (code == HCBT_CREATEWND && engine->skin) {
         const auto* creation = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
         SkinWindow(reinterpret_cast<HWND>(wParam), creation->lpcs->hwndParent);
     }
@@ -177,7 +181,7 @@ LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CALLBACK SkinChild(HWND child, LPARAM) {
-    if (GetWindowThreadProcessId(child, nullptr) == engine.threadId) SkinWindow(child, GetParent(child));
+    if (GetWindowThreadProcessId(child, nullptr) == engine->threadId) SkinWindow(child, GetParent(child));
     return TRUE;
 }
 
@@ -193,7 +197,7 @@ void Repaint(HWND hwnd) {
 
 }  // namespace
 
-const AttachedSkin* CurrentSkin() { return engine.skin ? &*engine.skin : nullptr; }
+const AttachedSkin* CurrentSkin() { return engine->skin ? &*engine->skin : nullptr; }
 
 LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     return CallPrevious(window.subclass, window.hwnd, message, wParam, lParam);
@@ -201,26 +205,26 @@ LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lPar
 
 bool AttachEngine(HMODULE module, skin::Skin look) {
     const DWORD thread = GetCurrentThreadId();
-    if (engine.threadId != 0 && engine.threadId != thread) return false;
-    if (!engine.hook) {
-        engine.hook.reset(SetWindowsHookExA(WH_CBT, CreationHook, module, thread));
-        if (!engine.hook) return false;
-        engine.threadId = thread;
+    if (engine->threadId != 0 && engine->threadId != thread) return false;
+    if (!engine->hook) {
+        engine->hook.reset(SetWindowsHookExA(WH_CBT, CreationHook, module, thread));
+        if (!engine->hook) return false;
+        engine->threadId = thread;
     }
-    engine.skin.emplace(std::move(look));
+    engine->skin.emplace(std::move(look));
     EnumThreadWindows(thread, SkinTopLevel, 0);
-    for (SkinnedWindow& window : engine.slots) {
+    for (SkinnedWindow& window : engine->slots) {
         if (window.inUse && !window.retired) Repaint(window.hwnd);
     }
     return true;
 }
 
 void DetachEngine() {
-    if (engine.threadId != GetCurrentThreadId()) return;
-    engine.hook.reset();
-    engine.skin.reset();
-    engine.threadId = 0;
-    for (SkinnedWindow& window : engine.slots) {
+    if (engine->threadId != GetCurrentThreadId()) return;
+    engine->hook.reset();
+    engine->skin.reset();
+    engine->threadId = 0;
+    for (SkinnedWindow& window : engine->slots) {
         if (!window.inUse || window.retired) continue;
         const HWND hwnd = window.hwnd;
         const bool frame = window.kind == WindowKind::Frame;
@@ -228,14 +232,18 @@ void DetachEngine() {
         if (frame) SetFrameDrawnByUs(hwnd, false);
         Repaint(hwnd);
     }
-    engine.setWindowAttribute = nullptr;
-    engine.dwm.reset();
+    engine->setWindowAttribute = nullptr;
+    engine->dwm.reset();
 }
 
+void StartEngine() { engine = new (engineStorage) Engine; }
+
 void UnloadEngine() {
-    if (engine.threadId == GetCurrentThreadId()) DetachEngine();
-    for (SkinnedWindow& window : engine.slots) {
+    if (engine->threadId == GetCurrentThreadId()) DetachEngine();
+    for (SkinnedWindow& window : engine->slots) {
         if (window.inUse && !window.retired) AbandonSubclass(window.subclass);
     }
     ReleaseUnusedCode();
+    engine->~Engine();
+    engine = nullptr;
 }

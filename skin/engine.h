@@ -41,8 +41,11 @@ inline bool IsSkinned(const SkinnedWindow& window) { return !window.retired && C
 bool AttachEngine(HMODULE module, skin::Skin look);
 // Returns the calling thread's windows to the system's look. Does nothing on any other thread.
 void DetachEngine();
+// When the DLL is loaded: an engine attached to no thread.
+void StartEngine();
 // Before the DLL goes: detaches on the engine's thread; on any other thread, where the windows cannot be
-// given back their procedures, they are left to forward every message to them.
+// given back their procedures, they are left to forward every message to them. Then the engine's own
+// resources go.
 void UnloadEngine();
 
 // Hands a message on to the window's own procedure.
