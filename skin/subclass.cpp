@@ -48,10 +48,11 @@ void GiveBack(void* code) {
     }
 }
 
-// The pages are executable and never writable at the same time; only this thread runs their code.
+// The pages are writable only while one window's code is being written. They stay executable meanwhile:
+// when the DLL is unloaded from another thread, the windows' own thread may be running their code.
 void Write(void* code, const uint8_t* bytes, size_t length) {
     DWORD old;
-    VirtualProtect(code, kCodeSize, PAGE_READWRITE, &old);
+    VirtualProtect(code, kCodeSize, PAGE_EXECUTE_READWRITE, &old);
     std::memcpy(code, bytes, length);
     VirtualProtect(code, kCodeSize, PAGE_EXECUTE_READ, &old);
     FlushInstructionCache(GetCurrentProcess(), code, kCodeSize);
