@@ -47,16 +47,24 @@ void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const Bo
     const uint32_t facePixel = PackPixel(style.face);
 
     // A row whose centre lies at least half a pixel inside both edges, away from the corners, takes its
-    // colours from the columns alone: every such row is a copy of the first one.
+    // colours from the columns alone: every such row is a copy of the first one. Its face is one run of
+    // columns, which the edge alone leaves out.
     const auto inBand = [](float beyond, float edgeRadius) { return beyond <= std::min(0.0f, edgeRadius - 0.5f); };
     int bandRow = -1;
+    int faceFrom = width, faceTo = width;
     for (int row = 0; row < height; ++row) {
         uint32_t* line = pixels.data() + static_cast<size_t>(row) * width;
         const float y = row + 0.5f - halfHeight;
         const float outerQy = outerY.Beyond(y), innerQy = innerY.Beyond(y);
         const bool band = inBand(outerQy, radius) && (!hasInside || inBand(innerQy, innerRadius));
-        if (band && bandRow >= 0 && part == BoxPart::Whole) {
-            std::copy_n(pixels.data() + static_cast<size_t>(bandRow) * width, width, line);
+        if (band && bandRow >= 0) {
+            const uint32_t* first = pixels.data() + static_cast<size_t>(bandRow) * width;
+            if (part == BoxPart::Whole) {
+                std::copy_n(first, width, line);
+            } else {
+                std::copy_n(first, faceFrom, line);
+                std::copy(first + faceTo, first + width, line + faceTo);
+            }
             continue;
         }
         if (band) bandRow = row;
@@ -69,6 +77,10 @@ void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const Bo
                 line[column] = outsidePixel;
             } else if (outer == 1 && inner == 1) {
                 if (part == BoxPart::Whole) line[column] = facePixel;
+                if (band) {
+                    faceFrom = std::min(faceFrom, column);
+                    faceTo = column + 1;
+                }
             } else if (outer == 1 && inner == 0) {
                 line[column] = borderPixel;
             } else {

@@ -161,23 +161,24 @@ TEST(RoundedBoxTest, EveryButtonOfEverySkinLooksAsItDid) {
     }
 }
 
-// What was drawn on the face (here: a mark over the whole box) stays there; every other pixel becomes the
-// box's own again, so nothing drawn reaches the border or the corners.
+// What was drawn on the face (here: a mark of its own on every pixel, in the byte no colour uses) stays
+// there; every other pixel becomes the box's own again, so nothing drawn reaches the border or the corners.
 TEST(RoundedBoxTest, PaintingTheEdgeKeepsTheFaceAndRestoresEverythingElse) {
-    constexpr uint32_t kMark = 0x123456;
+    const auto mark = [](size_t i) { return 0x01000000u | static_cast<uint32_t>(i); };
     for (int width : {1, 3, 8, 41, 145}) {
         for (int height : {1, 3, 9, 40}) {
             for (int radius : {0, 2, 4, 12}) {
                 for (int borderWidth : {0, 1, 2, 5}) {
                     const skin::BoxStyle style{radius, borderWidth, kOutside, kBorder, kFace};
                     const std::vector<uint32_t> box = reference::Paint(width, height, style);
-                    std::vector<uint32_t> marked(box.size(), kMark);
+                    std::vector<uint32_t> marked(box.size());
+                    for (size_t i = 0; i < marked.size(); ++i) marked[i] = mark(i);
                     skin::PaintRoundedBox(marked, width, height, style, skin::BoxPart::Edge);
                     int kept = 0;
                     for (size_t i = 0; i < box.size(); ++i) {
                         SCOPED_TRACE(testing::Message() << width << "x" << height << " radius " << radius
                                                         << " border " << borderWidth << " at " << i);
-                        if (marked[i] == kMark) {
+                        if (marked[i] == mark(i)) {
                             ASSERT_EQ(box[i], PackPixel(kFace)) << "only the face keeps what was drawn on it";
                             ++kept;
                         } else {
@@ -187,7 +188,7 @@ TEST(RoundedBoxTest, PaintingTheEdgeKeepsTheFaceAndRestoresEverythingElse) {
                     const int middle = (height / 2) * width + width / 2;
                     if (box[middle] == PackPixel(kFace) && width > 2 * (borderWidth + 1)) {
                         EXPECT_GT(kept, 0);
-                        EXPECT_EQ(marked[middle], kMark);
+                        EXPECT_EQ(marked[middle], mark(middle));
                     }
                 }
             }
