@@ -3,16 +3,17 @@
 namespace {
 
 UniqueFont MakeCaptionFont(bool bold) {
-    NONCLIENTMETRICSA metrics{};
+    // In UTF-16: a face name in any script survives whatever the system's code page.
+    NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
-    LOGFONTA font{};
-    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+    LOGFONTW font{};
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
         font = metrics.lfCaptionFont;
     } else {
-        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
     }
     font.lfWeight = bold ? FW_SEMIBOLD : FW_NORMAL;
-    return UniqueFont(CreateFontIndirectA(&font));
+    return UniqueFont(CreateFontIndirectW(&font));
 }
 
 }  // namespace

@@ -16,14 +16,18 @@ extern "C" int __stdcall SkinH_AttachRes(const unsigned char* skin, int length, 
     return AttachEngine(engineModule, *parsed.skin) ? 1 : 0;
 }
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+// The DLL's entry point itself: the engine needs nothing of the C run time's start-up (no globals built
+// or destroyed by it, no thread-local data), so the DLL is linked without it and imports only what the
+// engine calls.
+extern "C" BOOL WINAPI DllMainCRTStartup(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         engineModule = instance;
         DisableThreadLibraryCalls(instance);
+        StartEngine();
     } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
         // FreeLibrary: no window may keep calling into code that is about to go. At process exit
         // (reserved set) the windows and the hook end with the process.
-        DetachEngine();
+        UnloadEngine();
     }
     return TRUE;
 }

@@ -2,7 +2,6 @@
 // colour while the box has the keyboard. Text and background colours come from the parent
 // (WM_CTLCOLOREDIT), which the frame procedure answers.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "skin/engine.h"
 
@@ -42,28 +41,21 @@ bool HasScrollBars(HWND hwnd) { return (GetWindowLongPtrA(hwnd, GWL_STYLE) & (WS
 
 }  // namespace
 
-LRESULT CALLBACK EditBoxProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    ProcedureScope scope;
-    auto& window = *reinterpret_cast<SkinnedWindow*>(data);
-    if (!IsSkinned(window)) return DefSubclassProc(hwnd, message, wParam, lParam);
+LRESULT EditBoxMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND hwnd = window.hwnd;
     switch (message) {
         case WM_NCPAINT: {
-            const LRESULT result = HasScrollBars(hwnd) ? DefSubclassProc(hwnd, message, wParam, lParam) : 0;
+            const LRESULT result = HasScrollBars(hwnd) ? CallNext(window, message, wParam, lParam) : 0;
             if (IsSkinned(window)) PaintBorder(hwnd);
             return result;
         }
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
         case WM_ENABLE: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             if (IsSkinned(window)) PaintBorder(hwnd);
             return result;
         }
-        case WM_NCDESTROY: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            ForgetWindow(window);
-            return result;
-        }
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallNext(window, message, wParam, lParam);
 }

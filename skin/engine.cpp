@@ -1,21 +1,25 @@
 #include "skin/engine.h"
 
-#include <windows.h>
-#include <commctrl.h>
 #include <dwmapi.h>
+#include <windows.h>
 
+#include <new>
 #include <optional>
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x5348;
 // A fixed pool keeps the DLL free of the C++ library's heap machinery (and small). A thread with more
 // windows than this gets the system's look for the rest.
 constexpr size_t kMaxWindows = 512;
 
+using SetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
 struct Engine {
     DWORD threadId = 0;
     UniqueHook hook;
+    // Bound on the first frame: a system without it has no composition to keep from drawing our frames.
+    UniqueModule dwm;
+    SetWindowAttribute setWindowAttribute = nullptr;
     std::optional<AttachedSkin> skin;
     // Retired windows keep their slot until the outermost subclass procedure returns.
     std::array<SkinnedWindow, kMaxWindows> slots;
@@ -23,27 +27,66 @@ struct Engine {
     int procedureDepth = 0;
 };
 
-Engine engine;
+// The DLL runs without the C run time's start-up code, which would construct and destroy globals: the
+// engine's state is built when the DLL is loaded and taken down when it is unloaded.
+alignas(Engine) unsigned char engineStorage[sizeof(Engine)];
+Engine* engine = nullptr;
 
-SUBCLASSPROC ProcedureFor(WindowKind kind) {
+using MessageHandler = LRESULT (*)(SkinnedWindow&, UINT, WPARAM, LPARAM);
+
+MessageHandler HandlerFor(WindowKind kind) {
     switch (kind) {
-        case WindowKind::Frame: return FrameProcedure;
-        case WindowKind::PushButton: return PushButtonProcedure;
-        case WindowKind::EditBox: return EditBoxProcedure;
-        case WindowKind::Label: return LabelProcedure;
+        case WindowKind::Frame:
+            return FrameMessage;
+        case WindowKind::PushButton:
+            return PushButtonMessage;
+        case WindowKind::EditBox:
+            return EditBoxMessage;
+        case WindowKind::Label:
+            return LabelMessage;
     }
     return nullptr;
 }
 
+// Held while a subclass procedure runs, so that windows let go of meanwhile stay valid until the
+// outermost procedure returns.
+class ProcedureScope {
+public:
+    ProcedureScope() { ++engine->procedureDepth; }
+    ProcedureScope(const ProcedureScope&) = delete;
+    ProcedureScope& operator=(const ProcedureScope&) = delete;
+    ~ProcedureScope() {
+        if (--engine->procedureDepth > 0 || engine->retiredCount == 0) return;
+        for (SkinnedWindow& window : engine->slots) {
+            if (window.retired) window = SkinnedWindow{};
+        }
+        engine->retiredCount = 0;
+    }
+};
+
+void Release(SkinnedWindow& window);
+
+LRESULT CALLBACK SkinProcedure(SkinnedWindow* record, UINT message, WPARAM wParam, LPARAM lParam) {
+    ProcedureScope scope;
+    SkinnedWindow& window = *record;
+    if (message == WM_NCDESTROY) {
+        const LRESULT result = CallNext(window, message, wParam, lParam);
+        if (window.inUse && !window.retired) Release(window);
+        return result;
+    }
+    if (!IsSkinned(window)) return CallNext(window, message, wParam, lParam);
+    return HandlerFor(window.kind)(window, message, wParam, lParam);
+}
+
 SkinnedWindow* FindSkinned(HWND hwnd) {
-    for (SkinnedWindow& window : engine.slots) {
+    for (SkinnedWindow& window : engine->slots) {
         if (window.inUse && !window.retired && window.hwnd == hwnd) return &window;
     }
     return nullptr;
 }
 
 SkinnedWindow* FreeSlot() {
-    for (SkinnedWindow& window : engine.slots) {
+    for (SkinnedWindow& window : engine->slots) {
         if (!window.inUse) return &window;
     }
     return nullptr;
@@ -94,8 +137,15 @@ bool ChooseKind(HWND hwnd, HWND parent, WindowKind& kind) {
 
 // Windows Vista and later draw the frame themselves unless asked not to; our WM_NCPAINT would not show.
 void SetFrameDrawnByUs(HWND hwnd, bool drawnByUs) {
+    if (!engine->dwm) {
+        engine->dwm.reset(LoadLibraryW(L"dwmapi.dll"));
+        if (!engine->dwm) return;
+        engine->setWindowAttribute = reinterpret_cast<SetWindowAttribute>(
+            reinterpret_cast<void*>(GetProcAddress(engine->dwm.get(), "DwmSetWindowAttribute")));
+    }
+    if (!engine->setWindowAttribute) return;
     const DWORD policy = drawnByUs ? DWMNCRP_DISABLED : DWMNCRP_USEWINDOWSTYLE;
-    DwmSetWindowAttribute(hwnd, DWMWA_NCRENDERING_POLICY, &policy, sizeof(policy));
+    engine->setWindowAttribute(hwnd, DWMWA_NCRENDERING_POLICY, &policy, sizeof(policy));
 }
 
 void SkinWindow(HWND hwnd, HWND parent) {
@@ -107,23 +157,23 @@ void SkinWindow(HWND hwnd, HWND parent) {
     window->hwnd = hwnd;
     window->kind = kind;
     window->active = GetActiveWindow() == hwnd;
-    if (!SetWindowSubclass(hwnd, ProcedureFor(kind), kSubclassId, reinterpret_cast<DWORD_PTR>(window))) return;
+    if (!InstallSubclass(hwnd, window, SkinProcedure, window->subclass)) return;
     window->inUse = true;
     if (kind == WindowKind::Frame) SetFrameDrawnByUs(hwnd, true);
 }
 
 void Release(SkinnedWindow& window) {
-    RemoveWindowSubclass(window.hwnd, ProcedureFor(window.kind), kSubclassId);
-    if (engine.procedureDepth > 0) {
+    RemoveSubclass(window.hwnd, window.subclass);
+    if (engine->procedureDepth > 0) {
         window.retired = true;
-        ++engine.retiredCount;
+        ++engine->retiredCount;
     } else {
         window = SkinnedWindow{};
     }
 }
 
 LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND && engine.skin) {
+    if (code == HCBT_CREATEWND && engine->skin) {
         const auto* creation = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
         SkinWindow(reinterpret_cast<HWND>(wParam), creation->lpcs->hwndParent);
     }
@@ -131,7 +181,7 @@ LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CALLBACK SkinChild(HWND child, LPARAM) {
-    if (GetWindowThreadProcessId(child, nullptr) == engine.threadId) SkinWindow(child, GetParent(child));
+    if (GetWindowThreadProcessId(child, nullptr) == engine->threadId) SkinWindow(child, GetParent(child));
     return TRUE;
 }
 
@@ -147,46 +197,34 @@ void Repaint(HWND hwnd) {
 
 }  // namespace
 
-const AttachedSkin* CurrentSkin() { return engine.skin ? &*engine.skin : nullptr; }
+const AttachedSkin* CurrentSkin() { return engine->skin ? &*engine->skin : nullptr; }
 
-void ForgetWindow(SkinnedWindow& window) {
-    if (window.inUse && !window.retired) Release(window);
-}
-
-ProcedureScope::ProcedureScope() { ++engine.procedureDepth; }
-
-ProcedureScope::~ProcedureScope() {
-    if (--engine.procedureDepth > 0 || engine.retiredCount == 0) return;
-    for (SkinnedWindow& window : engine.slots) {
-        if (window.retired) window = SkinnedWindow{};
-    }
-    engine.retiredCount = 0;
+LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallPrevious(window.subclass, window.hwnd, message, wParam, lParam);
 }
 
 bool AttachEngine(HMODULE module, skin::Skin look) {
     const DWORD thread = GetCurrentThreadId();
-    if (engine.threadId != 0 && engine.threadId != thread) return false;
-    if (!engine.hook) {
-        engine.hook.reset(SetWindowsHookExA(WH_CBT, CreationHook, module, thread));
-        if (!engine.hook) return false;
-        engine.threadId = thread;
+    if (engine->threadId != 0 && engine->threadId != thread) return false;
+    if (!engine->hook) {
+        engine->hook.reset(SetWindowsHookExA(WH_CBT, CreationHook, module, thread));
+        if (!engine->hook) return false;
+        engine->threadId = thread;
     }
-    engine.skin.emplace(std::move(look));
+    engine->skin.emplace(std::move(look));
     EnumThreadWindows(thread, SkinTopLevel, 0);
-    for (SkinnedWindow& window : engine.slots) {
-        if (!window.inUse || window.retired) continue;
-        window.captionButtonsMeasured = false;
-        Repaint(window.hwnd);
+    for (SkinnedWindow& window : engine->slots) {
+        if (window.inUse && !window.retired) Repaint(window.hwnd);
     }
     return true;
 }
 
 void DetachEngine() {
-    if (engine.threadId != GetCurrentThreadId()) return;
-    engine.hook.reset();
-    engine.skin.reset();
-    engine.threadId = 0;
-    for (SkinnedWindow& window : engine.slots) {
+    if (engine->threadId != GetCurrentThreadId()) return;
+    engine->hook.reset();
+    engine->skin.reset();
+    engine->threadId = 0;
+    for (SkinnedWindow& window : engine->slots) {
         if (!window.inUse || window.retired) continue;
         const HWND hwnd = window.hwnd;
         const bool frame = window.kind == WindowKind::Frame;
@@ -194,4 +232,18 @@ void DetachEngine() {
         if (frame) SetFrameDrawnByUs(hwnd, false);
         Repaint(hwnd);
     }
+    engine->setWindowAttribute = nullptr;
+    engine->dwm.reset();
+}
+
+void StartEngine() { engine = new (engineStorage) Engine; }
+
+void UnloadEngine() {
+    if (engine->threadId == GetCurrentThreadId()) DetachEngine();
+    for (SkinnedWindow& window : engine->slots) {
+        if (window.inUse && !window.retired) AbandonSubclass(window.subclass);
+    }
+    ReleaseUnusedCode();
+    engine->~Engine();
+    engine = nullptr;
 }

@@ -7,14 +7,9 @@
 #include <array>
 
 #include "skin/attached_skin.h"
+#include "skin/subclass.h"
 
 enum class WindowKind { Frame, PushButton, EditBox, Label };
-
-// A caption button as the default hit test places it, in window coordinates.
-struct CaptionButton {
-    LRESULT hitCode = HTNOWHERE;
-    int left = 0, right = 0;
-};
 
 struct SkinnedWindow {
     bool inUse = false;
@@ -23,12 +18,10 @@ struct SkinnedWindow {
     // Set once the engine let go of the window; its procedure may still be on the stack and must then
     // leave the window alone.
     bool retired = false;
+    Subclass subclass;
 
     // Frames.
     bool active = false;
-    std::array<CaptionButton, 4> captionButtons{};
-    int captionButtonCount = 0;
-    bool captionButtonsMeasured = false;
     LRESULT hotPart = HTNOWHERE;
     LRESULT pressedPart = HTNOWHERE;  // a caption button held down, tracked with the mouse captured
     bool pressedInside = false;
@@ -43,27 +36,26 @@ const AttachedSkin* CurrentSkin();
 // True while the window is still drawn by the engine.
 inline bool IsSkinned(const SkinnedWindow& window) { return !window.retired && CurrentSkin() != nullptr; }
 
-// Stops drawing a window that is being destroyed.
-void ForgetWindow(SkinnedWindow& window);
-
-// Every subclass procedure holds one while it runs, so that windows let go of meanwhile stay valid
-// until the outermost procedure returns.
-class ProcedureScope {
-public:
-    ProcedureScope();
-    ProcedureScope(const ProcedureScope&) = delete;
-    ProcedureScope& operator=(const ProcedureScope&) = delete;
-    ~ProcedureScope();
-};
-
 // Attaches to the calling thread, or replaces the skin there. False when another thread holds the
 // engine, or a hook cannot be set.
 bool AttachEngine(HMODULE module, skin::Skin look);
 // Returns the calling thread's windows to the system's look. Does nothing on any other thread.
 void DetachEngine();
+// When the DLL is loaded: an engine attached to no thread.
+void StartEngine();
+// Before the DLL goes: detaches on the engine's thread; on any other thread, where the windows cannot be
+// given back their procedures, they are left to forward every message to them. Then the engine's own
+// resources go.
+void UnloadEngine();
 
-// The subclass procedures, one per kind of window.
-LRESULT CALLBACK FrameProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK PushButtonProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK EditBoxProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK LabelProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+// Hands a message on to the window's own procedure.
+LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What each kind of window does with a message while the engine draws it. One subclass procedure
+// calls them: it keeps retired windows alive while it runs, hands every message of a window that is
+// no longer drawn straight on, and lets go of the window at WM_NCDESTROY. A handler that calls
+// CallNext must check IsSkinned again afterwards: the nested messages may have detached the engine.
+LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT EditBoxMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT LabelMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skin/caption_buttons.h"
+
 namespace {
 
 using skin::ColorKey;
@@ -29,36 +31,6 @@ bool MeasureFrame(HWND hwnd, FrameLayout& layout) {
     OffsetRect(&layout.client, origin.x - windowRect.left, origin.y - windowRect.top);
     layout.border = layout.client.left;
     return layout.client.top > layout.border;  // there is a caption bar to draw
-}
-
-bool IsCaptionButton(LRESULT code) {
-    return code == HTCLOSE || code == HTMAXBUTTON || code == HTMINBUTTON || code == HTHELP;
-}
-
-// Asks the window's own hit test along the caption's middle row where the buttons are: their number and
-// widths differ between systems and styles, and clicks must land where the drawing shows them.
-void MeasureCaptionButtons(SkinnedWindow& window, const FrameLayout& layout) {
-    RECT windowRect;
-    GetWindowRect(window.hwnd, &windowRect);
-    const int row = windowRect.top + (layout.border + layout.client.top) / 2;
-    const int captionHeight = layout.client.top - layout.border;
-    const int leftmost = std::max(layout.width - 6 * captionHeight, 0);
-    window.captionButtonCount = 0;
-    CaptionButton current;
-    for (int x = layout.width - 1; x >= leftmost - 1; --x) {
-        const LRESULT code = x >= leftmost ? SendMessageA(window.hwnd, WM_NCHITTEST, 0,
-                                                          MAKELPARAM(windowRect.left + x, row))
-                                           : HTNOWHERE;
-        if (code == current.hitCode && IsCaptionButton(code)) {
-            current.left = x;
-            continue;
-        }
-        if (IsCaptionButton(current.hitCode)) {
-            window.captionButtons[window.captionButtonCount++] = current;
-            if (window.captionButtonCount == static_cast<int>(window.captionButtons.size())) break;
-        }
-        current = CaptionButton{code, x, x + 1};
-    }
 }
 
 bool IsEnabled(HWND hwnd, LRESULT code) {
@@ -105,17 +77,18 @@ void DrawGlyph(HDC dc, LRESULT code, const RECT& box, Rgb color, HFONT font) {
             SelectScope selected(dc, font);
             SetTextColor(dc, ToColorRef(color));
             RECT area = box;
-            DrawTextA(dc, "?", 1, &area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+            DrawTextW(dc, L"?", 1, &area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
             break;
         }
     }
 }
 
-void DrawCaptionButtons(const SkinnedWindow& window, const AttachedSkin& skin, const Canvas& canvas, int bottom) {
+void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& buttons, const AttachedSkin& skin,
+                        const Canvas& canvas, int bottom) {
     const Rgb background = skin.Color(window.active ? ColorKey::CaptionActive : ColorKey::CaptionInactive);
     const Rgb text = skin.Color(window.active ? ColorKey::CaptionActiveText : ColorKey::CaptionInactiveText);
-    for (int i = 0; i < window.captionButtonCount; ++i) {
-        const CaptionButton& button = window.captionButtons[i];
+    for (int i = 0; i < buttons.count; ++i) {
+        const CaptionButton& button = buttons.items[i];
         // The rightmost button reaches the outline, as the eye expects of a flat caption.
         RECT box{button.left, 1, i == 0 ? canvas.width() - 1 : button.right, bottom};
         const bool enabled = IsEnabled(window.hwnd, button.hitCode);
@@ -137,6 +110,7 @@ void DrawCaptionButtons(const SkinnedWindow& window, const AttachedSkin& skin, c
 
 void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const FrameLayout& layout,
                  const Canvas& canvas) {
+    const CaptionButtons buttons = CaptionButtonsOf(window.hwnd);
     const bool active = window.active;
     const int accent = skin.look().Metric(MetricKey::CaptionAccentHeight);
     const int bottom = layout.client.top - accent;
@@ -154,18 +128,18 @@ void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const Fr
         textLeft = x + size + 6;
     }
     int textRight = layout.width - layout.border - 6;
-    if (window.captionButtonCount > 0) textRight = window.captionButtons[window.captionButtonCount - 1].left - 6;
+    if (buttons.count > 0) textRight = buttons.items[buttons.count - 1].left - 6;
 
-    char title[512];
-    const int length = GetWindowTextA(window.hwnd, title, sizeof(title));
+    wchar_t title[512];
+    const int length = GetWindowTextW(window.hwnd, title, 512);
     RECT textBox{textLeft, 1, textRight, bottom};
     SelectScope font(canvas.dc(), skin.CaptionFont());
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(skin.Color(active ? ColorKey::CaptionActiveText
                                                           : ColorKey::CaptionInactiveText)));
-    DrawTextA(canvas.dc(), title, length, &textBox, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    DrawTextW(canvas.dc(), title, length, &textBox, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 
-    DrawCaptionButtons(window, skin, canvas, bottom);
+    DrawCaptionButtons(window, buttons, skin, canvas, bottom);
 }
 
 // The outline, then the rest of the side and bottom frame in the client's colour, so that the client
@@ -190,10 +164,6 @@ bool PaintFrame(SkinnedWindow& window, HDC dc) {
     const AttachedSkin* skin = CurrentSkin();
     FrameLayout layout;
     if (!skin || !MeasureFrame(window.hwnd, layout)) return false;
-    if (!window.captionButtonsMeasured) {
-        MeasureCaptionButtons(window, layout);
-        window.captionButtonsMeasured = true;
-    }
     BorrowedDc windowDc(dc ? nullptr : window.hwnd, BorrowedDc::WholeWindow);
     const HDC target = dc ? dc : windowDc.get();
     if (!target) return false;

@@ -1,7 +1,6 @@
 // The subclass procedure of captioned top-level windows: client background, the colours of the
 // controls inside, and the caption bar with its buttons.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "skin/engine.h"
 #include "skin/frame_painter.h"
@@ -98,11 +97,9 @@ void FinishPress(SkinnedWindow& window, LPARAM clientPoint) {
 
 }  // namespace
 
-LRESULT CALLBACK FrameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    ProcedureScope scope;
-    auto& window = *reinterpret_cast<SkinnedWindow*>(data);
+LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND hwnd = window.hwnd;
     const AttachedSkin* skin = CurrentSkin();
-    if (!skin || window.retired) return DefSubclassProc(hwnd, message, wParam, lParam);
     switch (message) {
         case WM_ERASEBKGND: {
             RECT client;
@@ -111,13 +108,13 @@ LRESULT CALLBACK FrameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             return 1;
         }
         case WM_CTLCOLORDLG:
-            DefSubclassProc(hwnd, message, wParam, lParam);
+            CallNext(window, message, wParam, lParam);
             return reinterpret_cast<LRESULT>(skin->BackgroundBrush());
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLORLISTBOX: {
-            const LRESULT ownAnswer = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT ownAnswer = CallNext(window, message, wParam, lParam);
             if (!IsSkinned(window)) return ownAnswer;
             return ColorControl(*CurrentSkin(), message, reinterpret_cast<HDC>(wParam),
                                 reinterpret_cast<HWND>(lParam), ownAnswer);
@@ -126,7 +123,7 @@ LRESULT CALLBACK FrameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             if (PaintFrame(window, nullptr)) return 0;
             break;
         case WM_PRINT: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             if ((lParam & PRF_NONCLIENT) && IsSkinned(window)) PaintFrame(window, reinterpret_cast<HDC>(wParam));
             return result;
         }
@@ -139,17 +136,17 @@ LRESULT CALLBACK FrameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         case WM_NCLBUTTONUP:
         case WM_NCRBUTTONUP:
         case WM_SYSCOMMAND: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             Repaint(window);
             return result;
         }
         case WM_NCMOUSEMOVE: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             if (IsSkinned(window)) SetHotPart(window, static_cast<LRESULT>(wParam));
             return result;
         }
         case WM_NCMOUSELEAVE: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             if (IsSkinned(window)) SetHotPart(window, HTNOWHERE);
             return result;
         }
@@ -159,7 +156,7 @@ LRESULT CALLBACK FrameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
                 StartPress(window, static_cast<LRESULT>(wParam));
                 return 0;
             }
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             Repaint(window);
             return result;
         }
@@ -177,16 +174,6 @@ LRESULT CALLBACK FrameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
                 Repaint(window);
             }
             break;
-        case WM_SIZE:
-        case WM_STYLECHANGED:
-        case WM_SETTINGCHANGE:
-        case WM_THEMECHANGED:
-        case WM_DPICHANGED: window.captionButtonsMeasured = false; break;
-        case WM_NCDESTROY: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            ForgetWindow(window);
-            return result;
-        }
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallNext(window, message, wParam, lParam);
 }

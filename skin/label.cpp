@@ -2,14 +2,11 @@
 // transparent label draws its text over whatever is behind it, so what is behind must be the skin's
 // background, also after the text changes.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "skin/engine.h"
 
-LRESULT CALLBACK LabelProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    ProcedureScope scope;
-    auto& window = *reinterpret_cast<SkinnedWindow*>(data);
-    if (!IsSkinned(window)) return DefSubclassProc(hwnd, message, wParam, lParam);
+LRESULT LabelMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND hwnd = window.hwnd;
     switch (message) {
         case WM_ERASEBKGND: {
             RECT client;
@@ -20,15 +17,10 @@ LRESULT CALLBACK LabelProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         // The label draws the new text at once, over the old one when it is transparent.
         case WM_SETTEXT:
         case WM_ENABLE: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             if (IsSkinned(window)) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
             return result;
         }
-        case WM_NCDESTROY: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            ForgetWindow(window);
-            return result;
-        }
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallNext(window, message, wParam, lParam);
 }

@@ -1,7 +1,8 @@
 // The subclass procedure of push buttons: the whole button is painted here, in the state it is in.
 // The button keeps its own logic (clicks, keyboard, BN_CLICKED); it only never gets to paint itself.
 #include <windows.h>
-#include <commctrl.h>
+
+#include <algorithm>
 
 #include "skin/engine.h"
 #include "skin/pure/rounded_box.h"
@@ -31,19 +32,26 @@ UINT TextFormat(HWND hwnd, LONG_PTR style) {
     return format;
 }
 
-// DrawText centres only single lines vertically; wrapped text is measured and moved by hand.
+// DrawText centres only single lines vertically; wrapped text is measured and placed by hand. A caption
+// taller than the box is placed the same way and runs over it evenly; the border painted over it
+// afterwards keeps it inside the face.
 void DrawCaption(HDC dc, HWND hwnd, LONG_PTR style, RECT box) {
-    char text[512];
-    const int length = GetWindowTextA(hwnd, text, sizeof(text));
+    wchar_t text[512];
+    const int length = GetWindowTextW(hwnd, text, 512);
     const UINT format = TextFormat(hwnd, style);
     if (style & BS_MULTILINE) {
         RECT measured = box;
-        DrawTextA(dc, text, length, &measured, format | DT_CALCRECT);
-        const int spare = (box.bottom - box.top) - (measured.bottom - measured.top);
-        if ((style & BS_VCENTER) == BS_BOTTOM) box.top += spare;
-        else if ((style & BS_VCENTER) != BS_TOP) box.top += spare / 2;
+        DrawTextW(dc, text, length, &measured, format | DT_CALCRECT);
+        const int height = measured.bottom - measured.top;
+        const int spare = (box.bottom - box.top) - height;
+        if ((style & BS_VCENTER) == BS_BOTTOM) {
+            box.top += spare;
+        } else if ((style & BS_VCENTER) != BS_TOP) {
+            box.top += spare / 2;
+        }
+        box.bottom = std::max(box.bottom, box.top + height);
     }
-    DrawTextA(dc, text, length, &box, format);
+    DrawTextW(dc, text, length, &box, format);
 }
 
 void PaintButton(const SkinnedWindow& window, HDC target) {
@@ -83,7 +91,10 @@ void PaintButton(const SkinnedWindow& window, HDC target) {
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(colors.text));
     const int inset = borderWidth + 3;
-    DrawCaption(canvas.dc(), hwnd, style, RECT{inset, borderWidth + 1, client.right - inset, client.bottom - borderWidth - 1});
+    DrawCaption(canvas.dc(), hwnd, style,
+                RECT{inset, borderWidth + 1, client.right - inset, client.bottom - borderWidth - 1});
+    GdiFlush();
+    skin::PaintRoundedBox(canvas.pixels(), canvas.width(), canvas.height(), box, skin::BoxPart::Edge);
     canvas.CopyTo(target, 0, 0);
 }
 
@@ -95,11 +106,8 @@ void PaintNow(const SkinnedWindow& window) {
 
 }  // namespace
 
-LRESULT CALLBACK PushButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR data) {
-    ProcedureScope scope;
-    auto& window = *reinterpret_cast<SkinnedWindow*>(data);
-    if (!IsSkinned(window)) return DefSubclassProc(hwnd, message, wParam, lParam);
+LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND hwnd = window.hwnd;
     switch (message) {
         case WM_PAINT: {
             PaintScope paint(hwnd);
@@ -109,7 +117,7 @@ LRESULT CALLBACK PushButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPA
         case WM_PRINTCLIENT: PaintButton(window, reinterpret_cast<HDC>(wParam)); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_MOUSEMOVE: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             if (!window.mouseOver && IsSkinned(window)) {
                 window.mouseOver = true;
                 TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
@@ -136,15 +144,10 @@ LRESULT CALLBACK PushButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPA
         case BM_SETSTATE:
         case BM_SETSTYLE:
         case BM_CLICK: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallNext(window, message, wParam, lParam);
             PaintNow(window);
             return result;
         }
-        case WM_NCDESTROY: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            ForgetWindow(window);
-            return result;
-        }
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallNext(window, message, wParam, lParam);
 }

@@ -16,9 +16,14 @@ struct BoxStyle {
     Rgb face;
 };
 
+// Whole paints every pixel. Edge paints only those that are not wholly face: the border, its blend into the
+// face and the corners beyond it; what was drawn on the face stays, and nothing drawn reaches the border.
+enum class BoxPart { Whole, Edge };
+
 // Pixels are top-down rows of 0x00RRGGBB, the layout of a 32-bit DIB section. Does nothing when the
 // buffer is smaller than width * height.
-void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const BoxStyle& style);
+void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const BoxStyle& style,
+                     BoxPart part = BoxPart::Whole);
 
 constexpr uint32_t PackPixel(Rgb color) {
     return (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
+
+#include "tests/support/skin_files.h"
 
 namespace {
 
@@ -63,6 +68,132 @@ TEST(RoundedBoxTest, OversizedRadiusAndBorderStayInsideTheBox) {
     for (uint32_t pixel : solid.pixels) EXPECT_EQ(pixel, PackPixel(kBorder));
     const Box dot = Paint(1, 1, 0, 1);
     EXPECT_EQ(dot.At(0, 0), PackPixel(kBorder));
+}
+
+// The painter as it first was: the exact distance and lround for every pixel. The faster painter must give
+// the same bytes, or the skins would change their look.
+namespace reference {
+
+float RoundedBoxDistance(float x, float y, float halfWidth, float halfHeight, float radius) {
+    const float qx = std::abs(x) - (halfWidth - radius);
+    const float qy = std::abs(y) - (halfHeight - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+uint8_t Mix(uint8_t outside, uint8_t border, uint8_t face, float outerShare, float innerShare) {
+    const float value = outside * (1 - outerShare) + border * (outerShare - innerShare) + face * innerShare;
+    return static_cast<uint8_t>(std::lround(value));
+}
+
+std::vector<uint32_t> Paint(int width, int height, const skin::BoxStyle& style) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    const float halfWidth = width / 2.0f, halfHeight = height / 2.0f;
+    const float radius = std::clamp(static_cast<float>(style.radius), 0.0f, std::min(halfWidth, halfHeight));
+    const float border = static_cast<float>(std::max(style.borderWidth, 0));
+    const float innerHalfWidth = std::max(halfWidth - border, 0.0f);
+    const float innerHalfHeight = std::max(halfHeight - border, 0.0f);
+    const float innerRadius = std::min(std::max(radius - border, 0.0f), std::min(innerHalfWidth, innerHalfHeight));
+    const bool hasInside = innerHalfWidth > 0 && innerHalfHeight > 0;
+    for (int row = 0; row < height; ++row) {
+        const float y = row + 0.5f - halfHeight;
+        for (int column = 0; column < width; ++column) {
+            const float x = column + 0.5f - halfWidth;
+            const float outer = Coverage(RoundedBoxDistance(x, y, halfWidth, halfHeight, radius));
+            const float inner =
+                hasInside
+                    ? std::min(outer,
+                               Coverage(RoundedBoxDistance(x, y, innerHalfWidth, innerHalfHeight, innerRadius)))
+                    : 0.0f;
+            const Rgb mixed{Mix(style.outside.r, style.border.r, style.face.r, outer, inner),
+                            Mix(style.outside.g, style.border.g, style.face.g, outer, inner),
+                            Mix(style.outside.b, style.border.b, style.face.b, outer, inner)};
+            pixels[static_cast<size_t>(row) * width + column] = PackPixel(mixed);
+        }
+    }
+    return pixels;
+}
+
+}  // namespace reference
+
+void ExpectSameAsReference(int width, int height, const skin::BoxStyle& style) {
+    const std::vector<uint32_t> expected = reference::Paint(width, height, style);
+    std::vector<uint32_t> pixels(expected.size(), 0xDEADBEEF);
+    skin::PaintRoundedBox(pixels, width, height, style);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        ASSERT_EQ(pixels[i], expected[i]) << width << "x" << height << " radius " << style.radius << " border "
+                                          << style.borderWidth << " at " << i % width << "," << i / width;
+    }
+}
+
+TEST(RoundedBoxTest, EveryPixelIsWhatThePerPixelPainterGave) {
+    // Small and odd sizes, radii up to and past half the box, borders that meet in the middle.
+    for (int width : {1, 2, 3, 5, 8, 13, 20, 41}) {
+        for (int height : {1, 2, 3, 6, 9, 24, 40}) {
+            for (int radius : {0, 1, 2, 3, 4, 5, 8, 12, 30}) {
+                for (int borderWidth : {0, 1, 2, 3, 5}) {
+                    ExpectSameAsReference(width, height, {radius, borderWidth, kOutside, kBorder, kFace});
+                }
+            }
+        }
+    }
+}
+
+TEST(RoundedBoxTest, EveryButtonOfEverySkinLooksAsItDid) {
+    // The launcher's button sizes, each skin's radius and border in every state (focus adds a pixel).
+    for (const SkinFile& file : AllSkinFiles()) {
+        const skin::Skin look = *Parse(file.bytes).skin;
+        const int radius = look.Metric(skin::MetricKey::ButtonRadius);
+        const int borderWidth = look.Metric(skin::MetricKey::ButtonBorderWidth);
+        for (skin::ButtonState state :
+             {skin::ButtonState::Normal, skin::ButtonState::Hot, skin::ButtonState::Pressed,
+              skin::ButtonState::Focused, skin::ButtonState::Disabled}) {
+            const skin::ButtonColors colors = look.Button(state);
+            const skin::BoxStyle style{radius, borderWidth + (state == skin::ButtonState::Focused),
+                                       look.Color(skin::ColorKey::WindowBackground), colors.border, colors.face};
+            for (const auto& [width, height] : {std::pair{145, 40}, std::pair{176, 48}, std::pair{144, 39}}) {
+                SCOPED_TRACE(file.fileName);
+                ExpectSameAsReference(width, height, style);
+            }
+        }
+    }
+}
+
+// What was drawn on the face (here: a mark of its own on every pixel, in the byte no colour uses) stays
+// there; every other pixel becomes the box's own again, so nothing drawn reaches the border or the corners.
+TEST(RoundedBoxTest, PaintingTheEdgeKeepsTheFaceAndRestoresEverythingElse) {
+    const auto mark = [](size_t i) { return 0x01000000u | static_cast<uint32_t>(i); };
+    for (int width : {1, 3, 8, 41, 145}) {
+        for (int height : {1, 3, 9, 40}) {
+            for (int radius : {0, 2, 4, 12}) {
+                for (int borderWidth : {0, 1, 2, 5}) {
+                    const skin::BoxStyle style{radius, borderWidth, kOutside, kBorder, kFace};
+                    const std::vector<uint32_t> box = reference::Paint(width, height, style);
+                    std::vector<uint32_t> marked(box.size());
+                    for (size_t i = 0; i < marked.size(); ++i) marked[i] = mark(i);
+                    skin::PaintRoundedBox(marked, width, height, style, skin::BoxPart::Edge);
+                    int kept = 0;
+                    for (size_t i = 0; i < box.size(); ++i) {
+                        SCOPED_TRACE(testing::Message() << width << "x" << height << " radius " << radius
+                                                        << " border " << borderWidth << " at " << i);
+                        if (marked[i] == mark(i)) {
+                            ASSERT_EQ(box[i], PackPixel(kFace)) << "only the face keeps what was drawn on it";
+                            ++kept;
+                        } else {
+                            ASSERT_EQ(marked[i], box[i]);
+                        }
+                    }
+                    const int middle = (height / 2) * width + width / 2;
+                    if (box[middle] == PackPixel(kFace) && width > 2 * (borderWidth + 1)) {
+                        EXPECT_GT(kept, 0);
+                        EXPECT_EQ(marked[middle], mark(middle));
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(RoundedBoxTest, TooSmallABufferIsLeftAlone) {

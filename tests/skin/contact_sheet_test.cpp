@@ -24,6 +24,20 @@ void ShowStates(const TestWindows& windows) {
     PumpMessages(60);
 }
 
+// The pointer left the hovered button; the system notices that on a timer, so wait until the button
+// shows its normal border again.
+void LeaveHoveredButton(const TestWindows& windows, const skin::Skin& look) {
+    ParkCursor();
+    RECT client;
+    GetClientRect(windows.buttons[1], &client);
+    const POINT top = InWindow(windows.main, windows.buttons[1], {client.right / 2, 0});
+    const DWORD deadline = GetTickCount() + 5000;
+    while (CaptureWindow(windows.main).At(top) != look.Button(skin::ButtonState::Normal).border &&
+           static_cast<int>(deadline - GetTickCount()) > 0) {
+        PumpMessages(20);
+    }
+}
+
 void Paste(Picture& sheet, const Picture& part, int left, int top) {
     for (int y = 0; y < part.height; ++y) {
         for (int x = 0; x < part.width; ++x) {
@@ -75,7 +89,7 @@ TEST_F(ContactSheetTest, LauncherSkinWithHelpWindow) {
     ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-main.bmp", CaptureWindow(windows.main)));
     ShowStates(windows);
     ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-main-states.bmp", CaptureWindow(windows.main)));
-    ParkCursor();
+    LeaveHoveredButton(windows, *Parse(SkinFileNumber(2).bytes).skin);
     windows.CreateHelp();
     ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-help.bmp", CaptureWindow(windows.help)));
     ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-main-inactive.bmp", CaptureWindow(windows.main)));

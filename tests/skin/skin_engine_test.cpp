@@ -72,6 +72,31 @@ POINT FindCaptionPart(HWND window, LRESULT part) {
     return {first < 0 ? -1 : (first + last) / 2, row};
 }
 
+// The window procedure as the window's own character set gives it.
+LONG_PTR ProcedureOf(HWND window) {
+    return IsWindowUnicode(window) ? GetWindowLongPtrW(window, GWLP_WNDPROC)
+                                   : GetWindowLongPtrA(window, GWLP_WNDPROC);
+}
+
+// A procedure put over the engine's, as another library in the process might do.
+WNDPROC underTestProcedure = nullptr;
+int testProcedureCalls = 0;
+
+LRESULT CALLBACK TestProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ++testProcedureCalls;
+    return CallWindowProcA(underTestProcedure, window, message, wParam, lParam);
+}
+
+void SubclassForTest(HWND window) {
+    testProcedureCalls = 0;
+    underTestProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TestProcedure)));
+}
+
+void RemoveTestSubclass(HWND window) {
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(underTestProcedure));
+}
+
 LPARAM ClientPoint(HWND window, POINT screen) {
     ScreenToClient(window, &screen);
     return MAKELPARAM(screen.x, screen.y);
@@ -341,6 +366,100 @@ TEST_F(SkinEngineTest, UnloadingReturnsTheSystemLookAndWindowsKeepWorking) {
     windows.CreateHelp();
     const Picture help = CaptureWindow(windows.help);
     EXPECT_EQ(help.At(help.width - 10, help.height - 10), SystemColor(COLOR_BTNFACE));
+}
+
+TEST_F(SkinEngineTest, EveryWindowGetsItsOwnProcedureBackAndKeepsItsCharacterSet) {
+    const std::wstring hangul = L"\uD55C\uAE00 Tavrik";  // no character of it is in code page 936
+    HWND wide = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 96, 200, 176, 40,
+                                windows.main, nullptr, GetModuleHandleW(nullptr), nullptr);
+    std::vector<HWND> all{windows.main, windows.edit, wide};
+    all.insert(all.end(), windows.buttons.begin(), windows.buttons.end());
+    std::vector<LONG_PTR> procedures;
+    std::vector<BOOL> unicode;
+    for (HWND window : all) {
+        procedures.push_back(ProcedureOf(window));
+        unicode.push_back(IsWindowUnicode(window));
+    }
+    ASSERT_TRUE(IsWindowUnicode(wide));
+    ASSERT_FALSE(IsWindowUnicode(windows.buttons[0]));
+
+    ASSERT_EQ(AttachSkin(2), 1);
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_NE(ProcedureOf(all[i]), procedures[i]) << "window " << i << " is drawn by the engine";
+        EXPECT_EQ(IsWindowUnicode(all[i]), unicode[i]) << "window " << i;
+    }
+    // A UTF-16 text reaches a UTF-16 window whole, never through the ANSI code page.
+    SetWindowTextW(wide, hangul.c_str());
+    wchar_t text[64];
+    GetWindowTextW(wide, text, 64);
+    EXPECT_EQ(std::wstring(text), hangul);
+
+    ASSERT_EQ(engine.Attach(nullptr, 0), 0);
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(ProcedureOf(all[i]), procedures[i]) << "window " << i;
+}
+
+// Another library subclasses a window after the engine did. Whichever of the two lets go first, the window
+// keeps the rest of its chain, also once the DLL is unloaded.
+TEST_F(SkinEngineTest, AWindowSubclassedAfterTheEngineKeepsItsChainWhenTheEngineGoesFirst) {
+    const Picture systemLook = CaptureWindow(windows.main);
+    HWND button = windows.buttons[0];
+    ASSERT_EQ(AttachSkin(2), 1);
+    SubclassForTest(button);
+
+    ASSERT_EQ(engine.Attach(nullptr, 0), 0);
+    EXPECT_TRUE(CaptureWindow(windows.main) == systemLook);
+    SendMessageA(button, BM_CLICK, 0, 0);
+    EXPECT_EQ(TestWindows::counts.clicks[0], 1);
+    const int callsWhileLoaded = testProcedureCalls;
+    EXPECT_GT(callsWhileLoaded, 0);
+
+    engine.Unload();
+    SendMessageA(button, BM_CLICK, 0, 0);
+    EXPECT_EQ(TestWindows::counts.clicks[0], 2);
+    EXPECT_GT(testProcedureCalls, callsWhileLoaded);
+    SetFocus(windows.main);  // the click gave the button the focus
+    EXPECT_TRUE(CaptureWindow(windows.main) == systemLook);
+
+    RemoveTestSubclass(button);
+    SendMessageA(button, BM_CLICK, 0, 0);
+    EXPECT_EQ(TestWindows::counts.clicks[0], 3);
+}
+
+TEST_F(SkinEngineTest, AWindowSubclassedAfterTheEngineGetsItsOwnProcedureBackWhenTheEngineGoesLast) {
+    HWND button = windows.buttons[0];
+    const LONG_PTR original = ProcedureOf(button);
+    ASSERT_EQ(AttachSkin(2), 1);
+    SubclassForTest(button);
+    SendMessageA(button, BM_CLICK, 0, 0);
+    EXPECT_GT(testProcedureCalls, 0);
+    RemoveTestSubclass(button);
+
+    ASSERT_EQ(engine.Attach(nullptr, 0), 0);
+    EXPECT_EQ(ProcedureOf(button), original);
+    SendMessageA(button, BM_CLICK, 0, 0);
+    EXPECT_EQ(TestWindows::counts.clicks[0], 2);
+}
+
+// A click's handler detaches the engine while the engine's procedures for the button and for its window
+// are still running beneath it; they finish without touching either window again.
+TEST_F(SkinEngineTest, DetachingInsideAMessageTheEngineIsHandlingLeavesBothWindowsWorking) {
+    const Picture systemLook = CaptureWindow(windows.main);
+    const LONG_PTR original = ProcedureOf(windows.buttons[1]);
+    ASSERT_EQ(AttachSkin(2), 1);
+    int refused = -1;
+    TestWindows::onClick = [&](int) {
+        if (refused < 0) refused = engine.Attach(nullptr, 0);
+    };
+    PostMessageA(windows.buttons[1], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    PostMessageA(windows.buttons[1], WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    PumpMessages(30);
+    EXPECT_EQ(TestWindows::counts.clicks[1], 1);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(ProcedureOf(windows.buttons[1]), original);
+    SetFocus(windows.main);  // the click gave the button the focus
+    EXPECT_TRUE(CaptureWindow(windows.main) == systemLook);
+    SendMessageA(windows.buttons[1], BM_CLICK, 0, 0);
+    EXPECT_EQ(TestWindows::counts.clicks[1], 2);
 }
 
 TEST_F(SkinEngineTest, CallsFromAnotherThreadAreRefusedAndChangeNothing) {

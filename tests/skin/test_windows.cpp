@@ -1,8 +1,10 @@
 #include "tests/skin/test_windows.h"
 
+#include <algorithm>
 #include <cstdio>
 
 TestWindows::Counts TestWindows::counts;
+std::function<void(int)> TestWindows::onClick;
 
 namespace {
 
@@ -21,6 +23,7 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             if (id == kEditId && HIWORD(wParam) == EN_CHANGE) ++TestWindows::counts.editChanges;
             if (id >= kFirstButtonId && id < kFirstButtonId + TestWindows::kButtonCount && HIWORD(wParam) == BN_CLICKED) {
                 ++TestWindows::counts.clicks[id - kFirstButtonId];
+                if (TestWindows::onClick) TestWindows::onClick(id - kFirstButtonId);
             }
             return 0;
         }
@@ -141,6 +144,48 @@ Picture CaptureWindow(HWND window) {
     return picture;
 }
 
+Picture PrintWindowParts(HWND window, LPARAM parts) {
+    RECT bounds;
+    GetWindowRect(window, &bounds);
+    Picture picture{bounds.right - bounds.left, bounds.bottom - bounds.top, {}};
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    HDC screen = GetDC(nullptr);
+    UniqueMemoryDc memory(CreateCompatibleDC(screen));
+    ReleaseDC(nullptr, screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    HGDIOBJ old = SelectObject(memory.get(), bitmap.get());
+    SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(memory.get()), parts);
+    GdiFlush();
+    const auto* printed = static_cast<const uint32_t*>(bits);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = printed[i] & 0xFFFFFF;
+    SelectObject(memory.get(), old);
+    return picture;
+}
+
+Picture InkIn(const Picture& picture, const RECT& area, skin::Rgb background) {
+    RECT ink{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (picture.At(x, y) == background) continue;
+            ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                   std::max<LONG>(ink.bottom, y + 1)};
+        }
+    }
+    Picture part;
+    if (ink.right <= ink.left) return part;
+    part.width = ink.right - ink.left;
+    part.height = ink.bottom - ink.top;
+    for (int y = ink.top; y < ink.bottom; ++y) {
+        for (int x = ink.left; x < ink.right; ++x) {
+            part.pixels.push_back(picture.pixels[static_cast<size_t>(y) * picture.width + x]);
+        }
+    }
+    return part;
+}
+
 bool WriteBmp(const std::string& path, const Picture& picture) {
     const int rowBytes = (picture.width * 3 + 3) & ~3;
     BITMAPFILEHEADER file{};
@@ -192,11 +237,13 @@ TestWindows::TestWindows()
       labelFont_(CreateFontA(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Tahoma")) {
     counts = {};
+    onClick = nullptr;
     RegisterClassOnce(kMainClass, MainProc);
     RegisterClassOnce(kHelpClass, HelpProc);
 }
 
 TestWindows::~TestWindows() {
+    onClick = nullptr;
     if (help) DestroyWindow(help);
     if (main) DestroyWindow(main);
     PumpMessages();

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct Picture {
 
 // Repaints the window and everything in it, then copies what it shows, frame included.
 Picture CaptureWindow(HWND window);
+// What the window draws of itself when asked with WM_PRINT (the parts are PRF_* flags), whatever lies over
+// it on the screen. The picture has the window's outer size.
+Picture PrintWindowParts(HWND window, LPARAM parts);
+// The smallest part of `area` that holds every pixel unlike `background`; empty when there is none.
+Picture InkIn(const Picture& picture, const RECT& area, skin::Rgb background);
 // Writes a 24-bit BMP.
 bool WriteBmp(const std::string& path, const Picture& picture);
 // Handles pending messages for at least the given time.
@@ -75,6 +81,8 @@ public:
         int closeRequests = 0;
     };
     static Counts counts;
+    // Runs inside the main window's procedure when a button reports a click, after it was counted.
+    static std::function<void(int button)> onClick;
 
 private:
     UniqueFont boldFont_;
