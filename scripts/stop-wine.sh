@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Ends the project's wineserver and the private Xvfb, so that nothing outlives a run.
+# Ends the prefix's wineserver and the Xvfb that this checkout started for it (by its recorded pid), so that
+# nothing outlives a run. Servers that others started are never touched.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/wine-env.sh"
 wineserver -k 2>/dev/null || true
-pkill -f "^Xvfb :$vornex_display_number " 2>/dev/null || true
+vornex_stop_display
 exit 0
