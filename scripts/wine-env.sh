@@ -89,7 +89,7 @@ vornex_ensure_display() {
       display=$VORNEX_DISPLAY
     else
       vornex_recorded_display_runs || vornex_start_display || exit 1
-      display=":$vornex_display_number"
+      display=$(cat "$vornex_display_record")  # number, pid and start time: this server, not just its number
     fi
     if [ "$(cat "$WINEPREFIX.drawn-on" 2>/dev/null)" != "$display" ]; then
       wineserver -k 2>/dev/null 9>&- || true
