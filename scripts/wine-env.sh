@@ -13,29 +13,36 @@ vornex_display_record="$WINEPREFIX.display"
 unset DISPLAY
 
 # Boots the prefix once, with Wine's virtual desktop (1024x768) so that focus, frames and screen
-# coordinates are those of one real desktop.
+# coordinates are those of one real desktop. A program that faults gets no crash dialog, which nobody
+# would close: Wine's debugger writes the backtrace into the program's output and ends it. A prefix made
+# by an older form of this function is made anew.
+vornex_prefix_form=2
 vornex_ensure_prefix() {
-  [ -f "$WINEPREFIX/.vornex-ready" ] && return 0
+  [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && return 0
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    [ -f "$WINEPREFIX/.vornex-ready" ] && exit 0
+    [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && exit 0
+    wineserver -k 2>/dev/null 9>&- || true
     rm -rf "$WINEPREFIX"
     # The wineserver that wineboot starts must not inherit the lock.
     wineboot -i >/dev/null 2>&1 9>&-
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 9>&-
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
     wineserver -w
-    touch "$WINEPREFIX/.vornex-ready"
+    echo "$vornex_prefix_form" >"$WINEPREFIX/.vornex-ready"
   ) 9>"$WINEPREFIX.lock"
 }
 
-# The start time of a process in clock ticks since boot: with the pid it names one process for good, where
-# a pid alone may have been given to another process since.
+# The start time of a running process in clock ticks since boot: with the pid it names one process for good,
+# where a pid alone may have been given to another process since. Nothing for an ended one (also one that
+# nobody has reaped yet).
 vornex_start_time() {
   local stat
   stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  set -- ${stat##*) }  # the fields after the command name; the start time is the 22nd of the line
+  set -- ${stat##*) }  # the fields after the command name: the state first, the start time the 20th
+  [ "$1" != Z ] || return 1
   echo "${20}"
 }
 

@@ -19,16 +19,29 @@ status=0
 GTEST_OUTPUT="xml:Z:${verdict//\//\\}" wine "$@" >"$output" 2>&1 </dev/null || status=$?
 cat "$output"
 
-# A status above 128 is a signal that ended the Linux process of the program. Our own faults never end so:
-# Wine turns them into Windows exceptions, and the program ends with the exception's code. Wine 8 itself
-# now and then takes SIGSEGV while a program is ending. When the program had written its complete verdict
-# by then, that verdict is the result, and the signal is shown; otherwise the signal is the result.
-if [ "$status" -gt 128 ] && [ -s "$verdict" ] && [ "$(tail -n 1 "$verdict" | tr -d '\r')" = "</testsuites>" ]; then
+# How a run is judged. Our own faults never end the Linux process by a signal: Wine turns them into Windows
+# exceptions, says "wine: Unhandled ..." and has its debugger write a backtrace; the program then ends with
+# the exception's code, or now and then with 0 (Wine's debugger ends it so), so that line alone tells. Wine 8
+# itself now and then takes SIGSEGV while a program is ending, which gives a status above 128: when a
+# GoogleTest program had written its complete verdict by then, that verdict is the result and the signal is
+# only shown. And a GoogleTest program that ended without its verdict did not run to its end.
+gtest_run=false
+for argument in "$@"; do [[ $argument == --gtest_* ]] && gtest_run=true; done
+verdict_complete=false
+[ -s "$verdict" ] && [ "$(tail -n 1 "$verdict" | tr -d '\r')" = "</testsuites>" ] && verdict_complete=true
+
+if grep -q '^wine: Unhandled' "$output"; then
+  echo "wine-run: a program faulted (see the backtrace above)" >&2
+  [ "$status" = 0 ] && status=1
+elif $gtest_run && [ "$status" -gt 128 ] && $verdict_complete; then
   echo "wine-run: wine ended by signal $((status - 128)) after the program had written its verdict; judged by the verdict" >&2
   if grep -q '<testsuites [^>]*failures="0"[^>]*errors="0"' "$verdict" || ! grep -q '<testsuites [^>]*failures=' "$verdict"; then
     status=0
   else
     status=1
   fi
+elif $gtest_run && [ "$status" = 0 ] && ! $verdict_complete; then
+  echo "wine-run: the program ended without GoogleTest's verdict: it did not run to its end" >&2
+  status=1
 fi
 exit "$status"
