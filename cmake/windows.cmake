@@ -4,6 +4,11 @@
 add_compile_options(-finput-charset=UTF-8)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Reproducible bytes: no time stamp in the PE headers (the header checksum then follows from the contents
+# alone), and no path of the checkout or the build folder in the code.
+add_link_options(-Wl,--no-insert-timestamp)
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+include(cmake/version.cmake)
 
 # GoogleTest from the sources in Debian's googletest package.
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)

@@ -3,12 +3,7 @@
 # gives every figure next to a baseline measured in the same run. The Windows build directory is
 # build/windows unless VORNEX_BENCH_BUILD_DIR names another. The benchmarks start and end client
 # processes: run no tests in the same prefix meanwhile.
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$root"
-scripts/setup.sh
-source scripts/wine-env.sh
-trap 'scripts/stop-wine.sh' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" wine
 
 # The text primitives and the descriptor rewrites, on the host, optimised.
 cmake --preset native-release >/dev/null

@@ -2,9 +2,7 @@
 # Fuzzes the descriptor rewriting and the text primitives on the host with sanitizers on.
 # Usage: scripts/fuzz.sh [seconds]   (default 600; the test command runs a short pass with a fixed seed,
 # VORNEX_FUZZ_SEED=1)
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$root"
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 seconds=${1:-600}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the launcher and opens it under Wine in a demo set-up: a sample client install (the stand-in
 # client, its descriptor's id com.example.chat) and the launcher's settings file naming it.
-# With a display the launcher opens there for you to use. Without one it runs on a private Xvfb, performs
-# the typical run by itself (get the path, three launches, close all), prints what happened and saves
-# screenshots.
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$root"
-scripts/setup.sh
-had_display=${DISPLAY:-}
-source scripts/wine-env.sh
+# With a display that answers (VORNEX_DISPLAY, or else DISPLAY) the launcher opens there for you to use.
+# Without one it runs on a private Xvfb, performs the typical run by itself (get the path, three launches,
+# close all), prints what happened and saves screenshots.
+your_display=${VORNEX_DISPLAY:-${DISPLAY:-}}
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" wine
+if [ -n "$your_display" ] && ! xdpyinfo -display "$your_display" >/dev/null 2>&1; then
+  echo "run: display $your_display does not answer; running the typical run on a private display instead"
+  your_display=
+fi
 vornex_ensure_prefix
 
 cmake --preset windows >/dev/null
@@ -31,12 +31,11 @@ install_windows=$(wine winepath -w "$root/$install" 2>/dev/null | tr -d '\r')'\'
 settings="$demo/配置勿删.ini"
 [ -f "$settings" ] || printf '[\xb1\xe0\xbc\xad\xbf\xf2\xc4\xda\xc8\xdd]\r\n\xb1\xe0\xbc\xad\xbf\xf21=%s\r\n' "$install_windows" >"$settings"
 
-if [ -n "$had_display" ]; then
-  echo "Opening the launcher from $demo; its path field names the demo client in $install."
-  exec scripts/wine-run.sh "$demo/Vornex.exe"
+if [ -n "$your_display" ]; then
+  echo "Opening the launcher from $demo on $your_display; its path field names the demo client in $install."
+  VORNEX_DISPLAY=$your_display exec scripts/wine-run.sh "$demo/Vornex.exe"
 fi
 
-trap 'scripts/stop-wine.sh' EXIT
 # The typical run starts from the client's own descriptor and a launcher that has no settings yet.
 write_descriptor
 shots="$demo/screenshots"

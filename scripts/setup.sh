@@ -3,12 +3,17 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
+  cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev git
   g++-mingw-w64-i686 wine wine32:i386
-  xvfb xdotool xauth imagemagick fonts-wqy-microhei fonts-wine locales
+  xvfb x11-utils xdotool xauth imagemagick fonts-wqy-microhei fonts-wine locales
 )
 
 sudo_if_needed() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+# One set-up at a time on this machine: two checkouts starting their tests together would otherwise run
+# apt-get or locale-gen side by side, and one would see the other's half-written locale archive.
+exec 8>/tmp/vornex-setup.lock
+flock 8
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,7 +26,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo_if_needed dpkg --add-architecture i386
   fi
   sudo_if_needed apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # The ANSI code page under Wine follows the locale: zh_CN.UTF-8 gives code page 936 (GBK), the launcher's

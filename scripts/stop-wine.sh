@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Ends the project's wineserver and the private Xvfb, so that nothing outlives a run.
+# Ends the wineservers of this checkout's prefixes (one per code page and display scale the tests use) and
+# the Xvfb servers that this checkout started for them (by their recorded pids), so that nothing outlives a
+# run. Servers that others started are never touched.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/wine-env.sh"
-wineserver -k 2>/dev/null || true
-pkill -f "^Xvfb :$vornex_display_number " 2>/dev/null || true
+for prefix in "$root"/build/wineprefix "$root"/build/wineprefix-* ${VORNEX_WINEPREFIX:+"$VORNEX_WINEPREFIX"}; do
+  [ -d "$prefix" ] || continue
+  (
+    export VORNEX_WINEPREFIX=$prefix
+    source "$root/scripts/wine-env.sh"
+    wineserver -k 2>/dev/null || true
+    vornex_stop_display
+  )
+done
 exit 0

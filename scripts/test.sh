@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the host suite (sanitizers on), a short fuzz run, and the Windows
-# suites under Wine (unit, engine and end-to-end tests on the real launcher exe).
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$root"
-scripts/setup.sh
-source scripts/wine-env.sh
-trap 'scripts/stop-wine.sh' EXIT
+# Builds everything and runs every test: the formatting check, the host suite (sanitizers on), a short fuzz
+# run, the Windows suites under Wine (unit, engine and end-to-end tests on the real launcher exe) on a
+# display of this run's own, and the check that two release builds give the same bytes.
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" wine
+
+scripts/check-format.sh
 
 jobs=$(nproc)
 cmake --preset native >/dev/null
@@ -17,3 +15,5 @@ VORNEX_FUZZ_SEED=1 scripts/fuzz.sh 30
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows
+
+scripts/release.sh --check

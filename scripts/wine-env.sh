@@ -12,16 +12,26 @@ export WINEPREFIX="${VORNEX_WINEPREFIX:-$default_prefix}"
 export WINEARCH=win32 WINEDEBUG=-all LC_ALL=$vornex_locale
 # No Mono or Gecko installers: the launcher needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-vornex_display_number=${VORNEX_DISPLAY_NUMBER:-77}
 
-# Boots the prefix once, with Wine's virtual desktop (1024x768) so that focus, frames and screen
-# coordinates are those of one real desktop.
+# The display. A run uses an Xvfb of its own, started on the first need and shared by every Wine program of the
+# prefix; the record beside the prefix names its number, pid and start time, so that only that server is ever
+# ended. VORNEX_DISPLAY names another display to use instead (for example VORNEX_DISPLAY=$DISPLAY); an
+# inherited DISPLAY alone is never used, since it may name a server that is gone or that others draw on.
+vornex_display_record="$WINEPREFIX.display"
+unset DISPLAY
+
+# Boots the prefix once, with Wine's virtual desktop (1024x768 at 96 DPI) so that focus, frames and screen
+# coordinates are those of one real desktop. A program that faults gets no crash dialog, which nobody
+# would close: Wine's debugger writes the backtrace into the program's output and ends it. A prefix made
+# by an older form of this function is made anew.
+vornex_prefix_form=2
 vornex_ensure_prefix() {
-  [ -f "$WINEPREFIX/.vornex-ready" ] && return 0
+  [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && return 0
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    [ -f "$WINEPREFIX/.vornex-ready" ] && exit 0
+    [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && exit 0
+    wineserver -k 2>/dev/null 9>&- || true
     rm -rf "$WINEPREFIX"
     # The wineserver that wineboot starts must not inherit the lock.
     wineboot -i >/dev/null 2>&1 9>&-
@@ -30,9 +40,10 @@ vornex_ensure_prefix() {
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
         /d "$((1024 * vornex_dpi / 96))x$((768 * vornex_dpi / 96))" /f >/dev/null 2>&1 9>&-
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$vornex_dpi" /f >/dev/null 2>&1 9>&-
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
     vornex_link_chinese_fonts 9>&-
     wineserver -w
-    touch "$WINEPREFIX/.vornex-ready"
+    echo "$vornex_prefix_form" >"$WINEPREFIX/.vornex-ready"
   ) 9>"$WINEPREFIX.lock"
 }
 
@@ -51,16 +62,92 @@ vornex_link_chinese_fonts() {
     done
 }
 
+# The start time of a running process in clock ticks since boot: with the pid it names one process for good,
+# where a pid alone may have been given to another process since. Nothing for an ended one (also one that
+# nobody has reaped yet).
+vornex_start_time() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  set -- ${stat##*) }  # the fields after the command name: the state first, the start time the 20th
+  [ "$1" != Z ] || return 1
+  echo "${20}"
+}
+
+# Whether the record names an Xvfb that still runs: sets vornex_display_number and vornex_display_pid.
+vornex_recorded_display_runs() {
+  local number pid started
+  read -r number pid started 2>/dev/null <"$vornex_display_record" || return 1
+  [ "$(vornex_start_time "$pid")" = "$started" ] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ] || return 1
+  vornex_display_number=$number vornex_display_pid=$pid
+}
+
+# Starts an Xvfb on a display number that no other server holds (Xvfb picks it) and records it.
+vornex_start_display() {
+  local announced="$vornex_display_record.number" pid number=
+  rm -f "$announced"
+  # Started from a subshell that ends at once, it is no child of ours: CTest ending a test program's process
+  # tree (on a timeout) leaves it running. Xvfb writes the number once it accepts connections.
+  (Xvfb -displayfd 3 -screen 0 "$((1280 * vornex_dpi / 96))x$((1024 * vornex_dpi / 96))x24" -nolisten tcp 3>"$announced" </dev/null >/dev/null 2>&1 9>&- &
+    echo $! >"$announced.pid")
+  pid=$(cat "$announced.pid")
+  rm -f "$announced.pid"
+  for _ in $(seq 1 100); do
+    number=$(head -n 1 "$announced" 2>/dev/null)
+    [ -n "$number" ] && break
+    [ -d "/proc/$pid" ] || break
+    sleep 0.1
+  done
+  rm -f "$announced"
+  if [ -z "$number" ]; then
+    kill "$pid" 2>/dev/null || true
+    echo "wine-env: Xvfb did not start" >&2
+    return 1
+  fi
+  echo "$number $pid $(vornex_start_time "$pid")" >"$vornex_display_record"
+  vornex_display_number=$number vornex_display_pid=$pid
+}
+
+# Sets DISPLAY for Wine: the display VORNEX_DISPLAY names once it answers, or this prefix's own Xvfb, started
+# when none runs. A wineserver of the prefix that drew on another display is ended first, or its desktop
+# would stay there.
 vornex_ensure_display() {
-  [ -n "${DISPLAY:-}" ] && return 0
-  export DISPLAY=":$vornex_display_number"
+  mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    if ! pgrep -f "^Xvfb $DISPLAY " >/dev/null; then
-      rm -f "/tmp/.X11-unix/X$vornex_display_number" "/tmp/.X$vornex_display_number-lock"
-      # fd 9 is closed for Xvfb, or it would hold the lock for as long as it runs.
-      nohup Xvfb "$DISPLAY" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 9>&- &
-      for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$vornex_display_number" ] && break; sleep 0.1; done
+    local display
+    if [ -n "${VORNEX_DISPLAY:-}" ]; then
+      if ! xdpyinfo -display "$VORNEX_DISPLAY" >/dev/null 2>&1; then
+        echo "wine-env: VORNEX_DISPLAY=$VORNEX_DISPLAY names no X server that answers" >&2
+        exit 1
+      fi
+      display=$VORNEX_DISPLAY
+    else
+      vornex_recorded_display_runs || vornex_start_display || exit 1
+      display=$(cat "$vornex_display_record")  # number, pid and start time: this server, not just its number
     fi
-  ) 9>"/tmp/vornex-xvfb-$vornex_display_number.lock"
+    if [ "$(cat "$WINEPREFIX.drawn-on" 2>/dev/null)" != "$display" ]; then
+      wineserver -k 2>/dev/null 9>&- || true
+      echo "$display" >"$WINEPREFIX.drawn-on"
+    fi
+  ) 9>"$vornex_display_record.lock" || return 1
+  if [ -n "${VORNEX_DISPLAY:-}" ]; then
+    export DISPLAY=$VORNEX_DISPLAY
+  else
+    vornex_recorded_display_runs
+    export DISPLAY=":$vornex_display_number"
+  fi
+}
+
+# Ends this prefix's own Xvfb, by the pid recorded when it was started, and waits until it is gone.
+vornex_stop_display() {
+  [ -e "$vornex_display_record" ] || return 0
+  (
+    flock 9
+    if vornex_recorded_display_runs; then
+      kill "$vornex_display_pid" 2>/dev/null || true
+      for _ in $(seq 1 50); do vornex_recorded_display_runs || break; sleep 0.1; done
+      if vornex_recorded_display_runs; then kill -KILL "$vornex_display_pid" 2>/dev/null || true; fi
+    fi
+    rm -f "$vornex_display_record"
+  ) 9>"$vornex_display_record.lock"
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/win32/files.h"
+#include "process/process_lookup.h"
 #include "tests/support/launcher_session.h"
 #include "tests/support/standin_fixture.h"
 #include "tests/support/standin_windows.h"
@@ -72,8 +73,8 @@ TEST_F(ClientControlTest, CloseAllEndsEveryClientWhateverStartedItAndHowItIsSpel
     launcher.Click(launcher.Control(kLaunchButtonId));
     ASSERT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik a", "Tavrik b"}));
     launcher.Click(launcher.Control(kCloseAllButtonId));
-    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe", 5000));
-    EXPECT_TRUE(launcher.WaitFor(NoStandinWindows, 5000));
+    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe"));
+    EXPECT_TRUE(launcher.WaitFor(NoStandinWindows));
     EXPECT_TRUE(launcher.Running());
 }
 
@@ -82,21 +83,23 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
     ASSERT_TRUE(launcher.Start());
     // Two quick clicks: the second close-all runs inside the first one's pause.
     launcher.ClickInOneBatch({launcher.Control(kCloseAllButtonId), launcher.Control(kCloseAllButtonId)});
-    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe", 5000));
-    // The first click still makes its own remaining passes, which would end clients started meanwhile.
-    ::Sleep(1000);
+    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe"));
+    // The first click still makes its own remaining passes, which would end clients started meanwhile: closed
+    // now, the launcher ends once they are over.
+    ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(launcher.WaitForExit(), 0u);
 
     for (const char* name : {"F", "G", "H", "I", "J", "K", "L", "M"}) StartReady(MakeClient(name, name) + "Tavrik.exe");
-    ::SetForegroundWindow(launcher.Main());
-    launcher.Settle();
+    LauncherSession again{kRecordingEngine};
+    ASSERT_TRUE(again.Start());
     DWORD started = ::GetTickCount();
-    launcher.ClickInOneBatch({launcher.Control(kCloseAllButtonId)});
+    again.ClickInOneBatch({again.Control(kCloseAllButtonId)});
     ASSERT_LT(WaitForStandinCaptions(FewerThan, 8).size(), 8u);  // the passes have begun
-    ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);  // closed during a pause
-    EXPECT_EQ(launcher.WaitForExit(10000), 0u);
+    ::PostMessageA(again.Main(), WM_CLOSE, 0, 0);  // closed during a pause
+    EXPECT_EQ(again.WaitForExit(), 0u);
     // Eight passes of at least 100 ms each came before the end.
     EXPECT_GE(::GetTickCount() - started, 800u);
-    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe", 2000));
+    EXPECT_TRUE(WaitUntilNoneNamed("Tavrik.exe"));
 }
 
 TEST_F(ClientControlTest, AnInstallDirectoryWithSpacesNeverStartsADecoyAtAShorterPrefix) {
@@ -109,10 +112,10 @@ TEST_F(ClientControlTest, AnInstallDirectoryWithSpacesNeverStartsADecoyAtAShorte
     WriteDescriptor(root_, kDescriptorHead + "decoy" + kDescriptorTail);
     launcher.WriteSettings(install);
     ASSERT_TRUE(launcher.Start());
-    launcher.Click(launcher.Control(kLaunchButtonId));
-    WaitForStandins(1);
-    ::Sleep(300);
-    EXPECT_EQ(StandinCaptions(), std::vector<std::string>{"Tavrik 2"});
+    // The click has started its one program once it is handled, whichever program that was.
+    ASSERT_TRUE(launcher.Click(launcher.Control(kLaunchButtonId)));
+    EXPECT_EQ(FindProcessByName("Decoy.exe"), 0u);
+    EXPECT_EQ(WaitForStandins(1), std::vector<std::string>{"Tavrik 2"});
 }
 
 }  // namespace

@@ -61,9 +61,10 @@ TEST_F(DescriptorFaultTest, ARefusedDescriptorKeepsEveryByteAndCountsOnOnceTheFa
         ASSERT_TRUE(::SetFileAttributesA(descriptor.c_str(), fault.attributes));
         ASSERT_EQ(RefusingAttributesOf(descriptor), fault.attributes & ~FILE_ATTRIBUTE_NORMAL);
 
-        // Both the reset at start-up and the launch meet the fault.
+        // Both the reset at start-up and the launch meet the fault; the launch has tried its rewrite once the
+        // click is handled.
         ASSERT_TRUE(launcher.Start());
-        launcher.Click(launcher.Control(kLaunchButtonId));
+        ASSERT_TRUE(launcher.Click(launcher.Control(kLaunchButtonId)));
         EXPECT_TRUE(launcher.Running());
 
         holder.reset();
@@ -74,7 +75,7 @@ TEST_F(DescriptorFaultTest, ARefusedDescriptorKeepsEveryByteAndCountsOnOnceTheFa
         EXPECT_FALSE(FileExists(descriptor + "?*"));
 
         // Neither refused rewrite counted: the next launch raises the id the file still holds.
-        launcher.Click(launcher.Control(kLaunchButtonId));
+        ASSERT_TRUE(launcher.Click(launcher.Control(kLaunchButtonId)));
         EXPECT_EQ(ReadWholeFile(descriptor), WithId(before, "7", "8"));
         EndAllClients();
     }
@@ -150,10 +151,10 @@ TEST(SettingsFaultTest, AnUnusableSettingsFileStartsTheLauncherWithWhatTheProfil
         ASSERT_TRUE(launcher.Start());
         EXPECT_EQ(WholeText(launcher.Control(kPathFieldId)), settings.field);
         EXPECT_EQ(ReadTavrikRegistryValue(), (std::pair<DWORD, std::string>{REG_SZ, settings.field + '\0'}));
-        launcher.Click(launcher.Control(kLaunchButtonId));
+        ASSERT_TRUE(launcher.Click(launcher.Control(kLaunchButtonId)));
         EXPECT_TRUE(launcher.Running());
         launcher.Key(VK_ESCAPE);
-        EXPECT_EQ(launcher.WaitForExit(5000), 0u);
+        EXPECT_EQ(launcher.WaitForExit(), 0u);
 
         EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), settings.content);
         const FILETIME written = LastWriteTime(launcher.SettingsFile());

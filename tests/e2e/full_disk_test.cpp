@@ -31,7 +31,7 @@ TEST(FullDiskTest, ARewriteThatFindsNoRoomLeavesTheOldDescriptorAndNoTemporaryFi
     launcher.WriteSettings(install);
     ASSERT_TRUE(launcher.Start());
     EXPECT_EQ(ReadWholeFile(descriptor), before);  // the reset at start-up found no room either
-    launcher.Click(launcher.Control(kLaunchButtonId));
+    ASSERT_TRUE(launcher.Click(launcher.Control(kLaunchButtonId)));
     EXPECT_TRUE(launcher.Running());
     EXPECT_EQ(ReadWholeFile(descriptor), before);
     // The replacement is written beside the descriptor under a longer name; the failed one is removed.

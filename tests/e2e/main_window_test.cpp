@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRe
     EXPECT_EQ(ReadTavrikRegistryValue(), (std::pair<DWORD, std::string>{REG_SZ, std::string(1, '\0')}));
     EXPECT_FALSE(FileExists(launcher.SettingsFile()));
     launcher.Key(VK_ESCAPE);
-    EXPECT_EQ(launcher.WaitForExit(5000), 0u);
+    EXPECT_EQ(launcher.WaitForExit(), 0u);
     EXPECT_FALSE(FileExists(launcher.SettingsFile()));
 }
 
@@ -55,16 +55,19 @@ TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettin
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
     HWND field = launcher.Control(kPathFieldId);
-    launcher.Click(field);
+    ASSERT_TRUE(launcher.Click(field));
     launcher.Key(VK_END);
     std::string expected = "C:\\";
+    // The field answers for its text only after the handlers of its change have run.
+    auto fieldShows = [&](const std::string& text) { return WaitUntil([&] { return launcher.Text(field) == text; }); };
     for (char c : std::string("E\\X\\")) {
         launcher.Type(std::string(1, c));
         expected += c;
-        EXPECT_EQ(launcher.Text(field), expected);
+        EXPECT_TRUE(fieldShows(expected)) << launcher.Text(field);
         EXPECT_EQ(ReadTavrikRegistryValue().second, expected + '\0');
     }
     launcher.Key(VK_BACK);
+    EXPECT_TRUE(fieldShows("C:\\E\\X")) << launcher.Text(field);
     EXPECT_EQ(ReadTavrikRegistryValue().second, "C:\\E\\X" + std::string(1, '\0'));
     EXPECT_EQ(ReadFile(launcher.SettingsFile()), settingsBefore);
 }
@@ -139,16 +142,18 @@ TEST_F(MainWindowTest, ControlFontsAsCreated) {
 TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
     LauncherSession launcher(kRecordingEngine);
     ASSERT_TRUE(launcher.Start());
-    launcher.Click(launcher.Control(kGetPathButtonId));  // focus on a control: Esc still closes
+    ASSERT_TRUE(launcher.Click(launcher.Control(kGetPathButtonId)));  // focus on a control: Esc still closes
     for (WORD modifier : {VK_CONTROL, VK_SHIFT}) {
         launcher.Key(VK_ESCAPE, {modifier});
+        EXPECT_TRUE(launcher.InputHandled()) << modifier;
         EXPECT_TRUE(launcher.Running()) << modifier;
     }
     launcher.Key(VK_RETURN);
+    EXPECT_TRUE(launcher.InputHandled());
     EXPECT_TRUE(launcher.Running());
     EXPECT_EQ(launcher.HelpWindow(), nullptr);
     launcher.Key(VK_ESCAPE);
-    EXPECT_EQ(launcher.WaitForExit(5000), 0u);
+    EXPECT_EQ(launcher.WaitForExit(), 0u);
 }
 
 TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot) {
@@ -159,7 +164,7 @@ TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot
     ::GetWindowRect(main, &before);
     POINT background{20, 200};  // client coordinates clear of every control
     ::ClientToScreen(main, &background);
-    launcher.Drag(background, POINT{background.x - 40, background.y + 30});
+    ASSERT_TRUE(launcher.Drag(background, POINT{background.x - 40, background.y + 30}));
     RECT after{};
     ::GetWindowRect(main, &after);
     EXPECT_EQ(after.left - before.left, -40);
@@ -168,7 +173,7 @@ TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot
     RECT button{};
     ::GetWindowRect(launcher.Control(kCloseAllButtonId), &button);
     POINT onButton{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
-    launcher.Drag(onButton, POINT{onButton.x + 50, onButton.y + 50});
+    ASSERT_TRUE(launcher.Drag(onButton, POINT{onButton.x + 50, onButton.y + 50}));
     RECT unmoved{};
     ::GetWindowRect(main, &unmoved);
     EXPECT_TRUE(::EqualRect(&unmoved, &after));
@@ -178,7 +183,7 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
     LauncherSession launcher(kRecordingEngine);
     ASSERT_TRUE(launcher.Start());
     launcher.Click(launcher.Control(kHelpButtonId));
-    ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
+    ASSERT_TRUE(launcher.WaitFor(HelpShown));
     HWND help = launcher.HelpWindow();
     EXPECT_FALSE(::IsWindowEnabled(launcher.Main()));
     EXPECT_EQ(launcher.Text(help), "\xCA\xB9\xD3\xC3\xB0\xEF\xD6\xFA");  // 使用帮助
@@ -208,19 +213,19 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
     EXPECT_NE(usage.find("\r\n\r\n3."), std::string::npos);
     EXPECT_EQ(usage.substr(usage.size() - 4), "\xA1\xA3\r\n");  // "。" and one CR LF at the end
 
-    // A click on the disabled main window does nothing.
-    launcher.Click(launcher.Control(kHelpButtonId));
+    // A click on the disabled main window does nothing (a second help window would outlast the Esc below).
+    launcher.SendClick(launcher.Control(kHelpButtonId));
     EXPECT_EQ(launcher.HelpWindow(), help);
 
     ::SetForegroundWindow(help);
     launcher.Key(VK_ESCAPE);
-    ASSERT_TRUE(launcher.WaitFor(HelpGone, 5000));
+    ASSERT_TRUE(launcher.WaitFor(HelpGone));
     EXPECT_TRUE(launcher.Running());
     EXPECT_TRUE(::IsWindowEnabled(launcher.Main()));
     // Esc reaches the main window again afterwards.
     ::SetForegroundWindow(launcher.Main());
     launcher.Key(VK_ESCAPE);
-    EXPECT_EQ(launcher.WaitForExit(5000), 0u);
+    EXPECT_EQ(launcher.WaitForExit(), 0u);
 }
 
 TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
@@ -236,7 +241,7 @@ TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
 
     // The launch click waits in the queue while the help click's handler starts loading the help window.
     launcher.ClickInOneBatch({launcher.Control(kHelpButtonId), launcher.Control(kLaunchButtonId)});
-    ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
+    ASSERT_TRUE(launcher.WaitFor(HelpShown));
     EXPECT_EQ(ReadFile(descriptor), "<application><id>2</id></application>");
     EXPECT_FALSE(::IsWindowEnabled(launcher.Main()));
 }
@@ -246,16 +251,18 @@ TEST_F(MainWindowTest, BothWindowsShowTheLaunchersSkinAndAreSavedAsScreenshots) 
     ASSERT_TRUE(launcher.Start());
     const RECT main = OuterRect(launcher.Main());
     // Skin 2's active caption, in the middle of the caption bar where no text or button is drawn.
-    EXPECT_EQ(ScreenPixel(POINT{(main.left + main.right) / 2, main.top + 4}), RGB(0x21, 0x40, 0x5F));
+    const POINT caption{(main.left + main.right) / 2, main.top + 4};
+    EXPECT_TRUE(WaitUntil([&] { return WindowPixel(launcher.Main(), caption) == RGB(0x21, 0x40, 0x5F); }))
+        << std::hex << WindowPixel(launcher.Main(), caption);
     const std::string shots = BuildPath("screenshots");
     ::CreateDirectoryA(shots.c_str(), nullptr);
     EXPECT_TRUE(SaveScreenArea(main, shots + "\\launcher-main.bmp"));
 
     launcher.Click(launcher.Control(kHelpButtonId));
-    ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
+    ASSERT_TRUE(launcher.WaitFor(HelpShown));
     EXPECT_TRUE(SaveScreenArea(OuterRect(launcher.HelpWindow()), shots + "\\launcher-help.bmp"));
     launcher.Key(VK_ESCAPE);
-    ASSERT_TRUE(launcher.WaitFor(HelpGone, 5000));
+    ASSERT_TRUE(launcher.WaitFor(HelpGone));
 }
 
 }  // namespace

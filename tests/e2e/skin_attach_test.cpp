@@ -38,7 +38,7 @@ TEST(SkinAttach, FirstStartWritesTheEngineHiddenOnceAndAReplacedEngineIsLoadedAs
     // Nothing else is left beside the launcher: no temporary file, no settings file.
     EXPECT_EQ(launcher.folder.Entries(), (std::vector<std::string>{"SkinH_EL.dll", "Vornex.exe"}));
     launcher.Key(VK_ESCAPE);
-    ASSERT_EQ(launcher.WaitForExit(5000), 0u);
+    ASSERT_EQ(launcher.WaitForExit(), 0u);
 
     // The user puts another engine in its place: the next start loads it unchanged and hands it skin 2.
     ::SetFileAttributesA(library.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -72,7 +72,7 @@ TEST(SkinAttach, AnEngineWithoutTheEntryPointEndsTheProgramAfterAMessageBox) {
     EXPECT_NE(texts.find("SkinH_AttachRes"), std::string::npos) << texts;
     EXPECT_TRUE(launcher.Running());
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(launcher.WaitForExit(5000), static_cast<DWORD>(-1));
+    EXPECT_EQ(launcher.WaitForExit(), static_cast<DWORD>(-1));
     // None of the remaining start-up ran: the settings were not restored into the registry.
     EXPECT_EQ(ReadTavrikRegistryValue().first, 0u);
 }

@@ -63,9 +63,12 @@ TEST_F(CloseAllTest, CloseAllClientsEndsEveryClientAndNothingElse) {
 }
 
 TEST_F(CloseAllTest, CloseAllClientsWithNoClientReturnsAtOnce) {
-    DWORD started = ::GetTickCount();
+    // Each pause handles the caller's pending messages: one still queued afterwards shows that none was made.
+    MSG message;
+    ::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's message queue
+    ASSERT_TRUE(::PostThreadMessageA(::GetCurrentThreadId(), WM_APP, 0, 0));
     CloseAllClients();
-    EXPECT_LT(::GetTickCount() - started, 100u);
+    EXPECT_TRUE(::PeekMessageA(&message, nullptr, WM_APP, WM_APP, PM_REMOVE));
 }
 
 }  // namespace

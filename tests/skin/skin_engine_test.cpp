@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/support/skin_files.h"
+#include "tests/support/wait.h"
 #include "tests/skin/test_windows.h"
 
 namespace {
@@ -108,7 +109,10 @@ protected:
         ASSERT_TRUE(engine.loaded()) << "SkinH_EL.dll beside the test program, exporting SkinH_AttachRes";
         ParkCursor();
         windows.CreateMain();
-        ASSERT_EQ(GetForegroundWindow(), windows.main);
+        ASSERT_TRUE(WaitUntil([&] {
+            PumpMessages();
+            return GetForegroundWindow() == windows.main;
+        }));
     }
 
     int AttachSkin(int number) { return engine.Attach(SkinFileNumber(number).bytes); }
@@ -218,6 +222,10 @@ TEST_F(SkinEngineTest, EveryButtonStateHasItsLook) {
     ASSERT_EQ(AttachSkin(2), 1);
     const skin::Skin look = Look(2);
     HWND button = windows.buttons[0];
+    // The pointer is one for the whole display, and its coming and going may be noticed on a timer.
+    auto faceBecomes = [&](ButtonState state) {
+        return WaitUntil([&] { return ButtonFace(CaptureWindow(windows.main), 0) == look.Button(state).face; });
+    };
     struct Case {
         const char* name;
         std::function<void()> enter, leave;
@@ -230,11 +238,11 @@ TEST_F(SkinEngineTest, EveryButtonStateHasItsLook) {
              RECT bounds;
              GetWindowRect(button, &bounds);
              SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-             PumpMessages(60);
+             faceBecomes(ButtonState::Hot);
          },
-         [] {
+         [&] {
              ParkCursor();
-             PumpMessages(600);  // the pointer's leaving may be noticed on a timer
+             faceBecomes(ButtonState::Normal);
          },
          ButtonState::Hot, ButtonState::Hot},
         {"pressed", [&] { SendMessageA(button, BM_SETSTATE, TRUE, 0); },
@@ -280,13 +288,13 @@ TEST_F(SkinEngineTest, CaptionButtonsShowHoverAndAct) {
     ASSERT_GE(minimize.x, 0);
 
     SetCursorPos(close.x, close.y);
-    PumpMessages(60);
     RECT bounds;
     GetWindowRect(windows.main, &bounds);
     // Just inside the button's lower left, clear of the glyph in its centre.
     const int hitRight = close.x - bounds.left;
-    Picture picture = CaptureWindow(windows.main);
-    EXPECT_EQ(picture.At(hitRight - 5, close.y - bounds.top + 3), look.Color(ColorKey::CloseHot));
+    auto closeButtonLook = [&] { return CaptureWindow(windows.main).At(hitRight - 5, close.y - bounds.top + 3); };
+    WaitUntil([&] { return closeButtonLook() == look.Color(ColorKey::CloseHot); });
+    EXPECT_EQ(closeButtonLook(), look.Color(ColorKey::CloseHot));
     ParkCursor();
 
     // Pressed and let go over the button: one close request. Let go elsewhere: none.
@@ -301,8 +309,10 @@ TEST_F(SkinEngineTest, CaptionButtonsShowHoverAndAct) {
 
     SendMessageA(windows.main, WM_NCLBUTTONDOWN, HTMINBUTTON, MAKELPARAM(minimize.x, minimize.y));
     SendMessageA(windows.main, WM_LBUTTONUP, 0, ClientPoint(windows.main, minimize));
-    PumpMessages(30);
-    EXPECT_TRUE(IsIconic(windows.main));
+    EXPECT_TRUE(WaitUntil([&] {
+        PumpMessages();
+        return IsIconic(windows.main) != FALSE;
+    }));
     ShowWindow(windows.main, SW_RESTORE);
 }
 

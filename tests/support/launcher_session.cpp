@@ -98,15 +98,13 @@ DWORD LauncherSession::StartAndWaitForExit(DWORD timeoutMs) {
 
 bool LauncherSession::Start() {
     if (StartAndWaitForExit(0) != static_cast<DWORD>(-2)) return false;
-    for (int i = 0; i < 200 && main_ == nullptr; ++i) {
-        main_ = FindProcessWindow(processId_, "Vornex.MainWindow");
-        if (main_ == nullptr) ::Sleep(50);
+    if (!WaitUntil([&] { return (main_ = FindProcessWindow(processId_, "Vornex.MainWindow")) != nullptr; })) {
+        return false;
     }
-    if (main_ == nullptr) return false;
-    ::WaitForInputIdle(process_, 5000);
+    ::WaitForInputIdle(process_, kHangLimitMs);
+    // Keys go to the window in front.
     ::SetForegroundWindow(main_);
-    Settle();
-    return true;
+    return WaitUntil([&] { return ::GetForegroundWindow() == main_; });
 }
 
 std::string LauncherSession::Text(HWND window) const {
@@ -116,16 +114,43 @@ std::string LauncherSession::Text(HWND window) const {
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-void LauncherSession::ClickAt(POINT screen) const {
-    SendMouse(0, screen);
-    ::Sleep(30);
-    SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
-    ::Sleep(30);
-    SendMouse(MOUSEEVENTF_LEFTUP, screen);
-    Settle();
+HWND LauncherSession::MouseCapture() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(main_, nullptr), &info)) return nullptr;
+    return info.hwndCapture;
 }
 
-void LauncherSession::Click(HWND control) const { ClickAt(CentreOf(control)); }
+HWND LauncherSession::Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(main_, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+bool LauncherSession::PressAndRelease(POINT press, const std::vector<POINT>& path, POINT release) const {
+    SendMouse(0, press);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, press);
+    // A pressed button or edit box holds the mouse until the release, and so does the loop that moves the
+    // window by its background.
+    const bool pressTaken = WaitUntil([&] { return MouseCapture() != nullptr; });
+    for (POINT point : path) SendMouse(0, point);
+    SendMouse(MOUSEEVENTF_LEFTUP, release);
+    if (!pressTaken || !WaitUntil([&] { return MouseCapture() == nullptr; })) return false;
+    // The release is being handled; this message is answered when the thread next looks for messages.
+    DWORD_PTR ignored = 0;
+    return ::SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, kHangLimitMs, &ignored) != 0;
+}
+
+bool LauncherSession::Click(HWND control) const {
+    const POINT centre = CentreOf(control);
+    return PressAndRelease(centre, {}, centre);
+}
+
+void LauncherSession::SendClick(HWND control) const {
+    const POINT centre = CentreOf(control);
+    for (DWORD flags : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) SendMouse(flags, centre);
+}
 
 void LauncherSession::ClickInOneBatch(const std::vector<HWND>& controls) const {
     std::vector<INPUT> inputs;
@@ -139,20 +164,20 @@ void LauncherSession::ClickInOneBatch(const std::vector<HWND>& controls) const {
     if (thread) ::SuspendThread(thread.get());
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     if (thread) ::ResumeThread(thread.get());
-    Settle();
 }
 
-void LauncherSession::Drag(POINT from, POINT to) const {
-    SendMouse(0, from);
-    ::Sleep(30);
-    SendMouse(MOUSEEVENTF_LEFTDOWN, from);
-    ::Sleep(50);
+bool LauncherSession::Drag(POINT from, POINT to) const {
+    std::vector<POINT> path;
     for (int step = 1; step <= 5; ++step) {
-        SendMouse(0, POINT{from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
-        ::Sleep(30);
+        path.push_back(POINT{from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
     }
-    SendMouse(MOUSEEVENTF_LEFTUP, to);
-    Settle();
+    return PressAndRelease(from, path, to);
+}
+
+bool LauncherSession::InputHandled() const {
+    POINT background{20, 200};  // client coordinates clear of every control
+    ::ClientToScreen(main_, &background);
+    return PressAndRelease(background, {}, background);
 }
 
 void LauncherSession::Key(WORD virtualKey, std::vector<WORD> modifiers) const {
@@ -160,7 +185,6 @@ void LauncherSession::Key(WORD virtualKey, std::vector<WORD> modifiers) const {
     SendKey(virtualKey, false);
     SendKey(virtualKey, true);
     for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) SendKey(*it, true);
-    Settle();
 }
 
 void LauncherSession::Type(const std::string& ascii) const {
@@ -172,9 +196,7 @@ void LauncherSession::Type(const std::string& ascii) const {
             inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
         }
         ::SendInput(2, inputs, sizeof inputs[0]);
-        ::Sleep(20);
     }
-    Settle();
 }
 
 void LauncherSession::Settle() const {
@@ -186,12 +208,7 @@ void LauncherSession::Settle() const {
 HWND LauncherSession::HelpWindow() const { return FindProcessWindow(processId_, "Vornex.HelpWindow"); }
 
 bool LauncherSession::WaitFor(bool (*condition)(const LauncherSession&), DWORD timeoutMs) const {
-    DWORD started = ::GetTickCount();
-    while (!condition(*this)) {
-        if (::GetTickCount() - started > timeoutMs) return false;
-        ::Sleep(20);
-    }
-    return true;
+    return WaitUntil([&] { return condition(*this); }, timeoutMs);
 }
 
 DWORD LauncherSession::WaitForExit(DWORD timeoutMs) {

@@ -10,6 +10,7 @@
 #include "core/win32/settings.h"
 #include "tests/support/process_window.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait.h"
 #include "ui/main_window_controls.h"
 
 std::string BuildPath(const char* relative);  // a file of the build tree, by its path below the build dir
@@ -33,7 +34,7 @@ public:
     std::wstring WideSettingsFile() const;
     void WriteSettings(const std::string& directory) const;
 
-    // Starts the launcher and waits until its main window is shown and idle.
+    // Starts the launcher and waits until its main window is shown, idle and in front.
     bool Start();
     // Starts it and waits for it to end (for start-ups that fail); the exit code, or -2 on a timeout.
     DWORD StartAndWaitForExit(DWORD timeoutMs);
@@ -42,28 +43,48 @@ public:
     HWND Control(int id) const { return ::GetDlgItem(main_, id); }
     std::string Text(HWND window) const;
 
-    // Real input: a left click in the middle of a control (or at a screen point), keys, typed text.
-    void Click(HWND control) const;
-    void ClickAt(POINT screen) const;
-    void Drag(POINT from, POINT to) const;
-    // Clicks the controls one after the other in one batch of input, before the launcher handles any.
+    // Real input through SendInput. Click presses and lets go in the middle of a control and returns once the
+    // launcher has handled it: the control took the mouse on the press (so all input sent before had been
+    // handled), let it go on the release, and then the launcher's thread came back for messages. That is
+    // when the click's handler has returned, or where it first handles messages itself (the launch waiting
+    // for the new copy, a close-all pause, the help window's loop): wait for the effect of those. False when
+    // the launcher never took the click.
+    bool Click(HWND control) const;
+    // The click alone, for a window that cannot take it (a disabled one).
+    void SendClick(HWND control) const;
+    // Presses at one point, moves to the other and lets go; returns like Click.
+    bool Drag(POINT from, POINT to) const;
+    // Clicks the controls one after the other in one batch of input, before the launcher handles any; the
+    // caller waits for their effects.
     void ClickInOneBatch(const std::vector<HWND>& controls) const;
+    // Keys and typed text are only sent: wait for their effect, or for InputHandled.
     void Key(WORD virtualKey, std::vector<WORD> modifiers = {}) const;
     void Type(const std::string& ascii) const;
+    // Whether the launcher has handled all input sent so far: a press on the main window's background is
+    // taken only after everything queued before it, and without a movement it moves nothing.
+    bool InputHandled() const;
+    // The launcher's window that has the keyboard focus.
+    HWND Focus() const;
 
-    // Pumps nothing; waits until the launcher has handled all input so far.
+    // A pause, then the launcher's thread answering a sent message: for benchmarks only, as it proves
+    // nothing about input (a sent message is handled before queued input).
     void Settle() const;
     // The help window of this launcher, when one is shown.
     HWND HelpWindow() const;
-    bool WaitFor(bool (*condition)(const LauncherSession&), DWORD timeoutMs) const;
+    bool WaitFor(bool (*condition)(const LauncherSession&), DWORD timeoutMs = kHangLimitMs) const;
 
     // Waits for the process to end; its exit code, or -2 on a timeout.
-    DWORD WaitForExit(DWORD timeoutMs);
+    DWORD WaitForExit(DWORD timeoutMs = kHangLimitMs);
     bool Running() const;
     DWORD ProcessId() const { return processId_; }
     HANDLE Process() const { return process_; }
 
 private:
+    // The window of the launcher's thread that holds the mouse, or null.
+    HWND MouseCapture() const;
+    // Presses at one point, moves along the path, lets go at the other and waits as Click does.
+    bool PressAndRelease(POINT press, const std::vector<POINT>& path, POINT release) const;
+
     HANDLE process_ = nullptr;
     DWORD processId_ = 0;
     HWND main_ = nullptr;

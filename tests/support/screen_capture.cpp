@@ -14,7 +14,9 @@ struct ScreenDc {
 
 }  // namespace
 
-COLORREF ScreenPixel(POINT point) {
+COLORREF WindowPixel(HWND window, POINT point) {
+    HWND shown = ::WindowFromPoint(point);
+    if (shown == nullptr || ::GetAncestor(shown, GA_ROOT) != window) return CLR_INVALID;
     ScreenDc screen;
     return ::GetPixel(screen.dc, point.x, point.y);
 }

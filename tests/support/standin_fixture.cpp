@@ -7,6 +7,7 @@
 #include "core/pure/paths.h"
 #include "process/process_lookup.h"
 #include "tests/support/process_window.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ void RemoveTree(const Text& directory) {
 void EndAndWait(HANDLE process) {
     ::TerminateProcess(process, 0);
     ::WaitForSingleObject(process, 5000);
-}
-
-template <typename Condition>
-bool PollUntil(int timeoutMs, Condition condition) {
-    for (DWORD started = ::GetTickCount();; ::Sleep(20)) {
-        if (condition()) return true;
-        if (::GetTickCount() - started > static_cast<DWORD>(timeoutMs)) return false;
-    }
 }
 
 }  // namespace
@@ -141,16 +134,16 @@ Text DescriptorIdIn(const Text& installDirectory) {
 }
 
 bool WaitForStandinWindow(uint32_t processId, std::string_view caption, int timeoutMs) {
-    return PollUntil(timeoutMs, [&] {
+    return WaitUntil([&] {
         HWND window = FindProcessWindow(processId, "TavrikStandin");
         char shown[256] = {};
         if (window != nullptr) ::GetWindowTextA(window, shown, sizeof shown);
         return window != nullptr && (caption.empty() || caption == shown);
-    });
+    }, static_cast<DWORD>(timeoutMs));
 }
 
 bool WaitUntilNoneNamed(std::string_view name, int timeoutMs) {
-    return PollUntil(timeoutMs, [&] { return FindProcessByName(name) == 0; });
+    return WaitUntil([&] { return FindProcessByName(name) == 0; }, static_cast<DWORD>(timeoutMs));
 }
 
 bool IsRunning(uint32_t processId) {
@@ -159,5 +152,5 @@ bool IsRunning(uint32_t processId) {
 }
 
 bool WaitUntilEnded(uint32_t processId, int timeoutMs) {
-    return PollUntil(timeoutMs, [&] { return !IsRunning(processId); });
+    return WaitUntil([&] { return !IsRunning(processId); }, static_cast<DWORD>(timeoutMs));
 }

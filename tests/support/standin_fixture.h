@@ -9,6 +9,7 @@
 
 #include "core/pure/text.h"
 #include "core/win32/unique_handle.h"
+#include "tests/support/wait.h"
 
 class StandinTest : public ::testing::Test {
 protected:
@@ -39,9 +40,9 @@ void WriteDescriptor(const Text& installDirectory, std::string_view content);
 // The id that the descriptor below the install directory carries now.
 Text DescriptorIdIn(const Text& installDirectory);
 // Whether the process shows a stand-in window (with the caption, when one is given) within the time.
-bool WaitForStandinWindow(uint32_t processId, std::string_view caption = {}, int timeoutMs = 5000);
+bool WaitForStandinWindow(uint32_t processId, std::string_view caption = {}, int timeoutMs = kHangLimitMs);
 // Whether no process of that name (any ASCII case) is left within the time.
-bool WaitUntilNoneNamed(std::string_view name, int timeoutMs = 5000);
+bool WaitUntilNoneNamed(std::string_view name, int timeoutMs = kHangLimitMs);
 bool IsRunning(uint32_t processId);
 // Whether the process has ended within the time (termination completes after TerminateProcess returns).
-bool WaitUntilEnded(uint32_t processId, int timeoutMs = 2000);
+bool WaitUntilEnded(uint32_t processId, int timeoutMs = kHangLimitMs);
