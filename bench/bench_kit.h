@@ -49,6 +49,7 @@ struct BenchRow {
 std::string Milliseconds(double ms);
 
 std::vector<BenchRow> StartupBench();
+std::vector<BenchRow> ClickBench();
 std::vector<BenchRow> LaunchBench();
 std::vector<BenchRow> CloseAllBench();
 std::vector<BenchRow> SizeBench();
