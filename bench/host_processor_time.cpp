@@ -38,17 +38,34 @@ void ForEachNumberedEntry(const std::string& folder, const std::function<void(co
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) { return LowerText(a) == LowerText(b); }
 
+// The Wine prefix in a host process's environment. Other Wine prefixes on the same host run programs at
+// the very same Windows paths; only the prefix tells this one's processes apart.
+std::string WinePrefixOf(const std::string& procFolder) {
+    const std::string environment = '\0' + ReadProcFile(procFolder + "environ");
+    const std::string key = std::string(1, '\0') + "WINEPREFIX=";
+    const std::size_t at = environment.find(key);
+    if (at == std::string::npos) return std::string();
+    const std::size_t start = at + key.size();
+    return environment.substr(start, environment.find('\0', start) - start);
+}
+
 }  // namespace
 
 HostProcess::HostProcess(const std::string& exePath) {
+    static const std::string ownPrefix = WinePrefixOf(std::string(kHostProc) + "self\\");
+    int matches = 0;
     ForEachNumberedEntry(kHostProc, [&](const std::string& pid) {
-        if (!procFolder_.empty()) return;
-        const std::string commandLine = ReadProcFile(kHostProc + pid + "\\cmdline");
+        const std::string folder = kHostProc + pid + "\\";
+        const std::string commandLine = ReadProcFile(folder + "cmdline");
         // Wine gives the host process the Windows command line, one argument after the other.
-        if (SameIgnoringCase(commandLine.substr(0, commandLine.find('\0')), exePath)) {
-            procFolder_ = kHostProc + pid + "\\";
+        if (SameIgnoringCase(commandLine.substr(0, commandLine.find('\0')), exePath) &&
+            WinePrefixOf(folder) == ownPrefix) {
+            procFolder_ = folder;
+            ++matches;
         }
     });
+    // Two processes at that path would make every figure doubtful.
+    if (matches != 1) procFolder_.clear();
 }
 
 double HostProcess::ProcessorMs() const {

@@ -8,8 +8,9 @@
 
 class HostProcess {
 public:
-    // The host process running the program at that path: the one whose command line begins with it. Each
-    // program a benchmark starts runs from a folder of its own, so the path names one process.
+    // The host process running the program at that path in this Wine prefix: the one whose command line
+    // begins with it. Each program a benchmark starts runs from a folder of its own, so the path names one
+    // process; when it names none or several, nothing is found.
     explicit HostProcess(const std::string& exePath);
 
     bool Found() const { return !procFolder_.empty(); }
