@@ -12,21 +12,6 @@ namespace {
 constexpr int kClicks = 20;
 constexpr double kBudgetMs = 2.0;
 
-POINT CentreOf(HWND window) {
-    RECT place{};
-    ::GetWindowRect(window, &place);
-    return POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-}
-
-void MovePointer(POINT screen) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = static_cast<LONG>((screen.x * 65535LL) / (::GetSystemMetrics(SM_CXSCREEN) - 1));
-    input.mi.dy = static_cast<LONG>((screen.y * 65535LL) / (::GetSystemMetrics(SM_CYSCREEN) - 1));
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof input);
-}
-
 // The median processor time of the program's clicks on the launch button; NaN when it did not start.
 double MedianClickMs(LauncherSession& session) {
     if (!session.Start()) return NAN;
