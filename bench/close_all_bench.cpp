@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kClients = 20;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ std::vector<BenchRow> CloseAllBench() {
     const double idleMs = host.ProcessorMs() - idleBefore;
     const double designMs = kClients * 100.0;
     return {
-        {"Close-all of 20 clients, click to none left (median of 5)",
+        {"Close-all of 20 clients, click to none left (median of 7)",
          Milliseconds(wallMs),
          Milliseconds(designMs) + " (20 x 100 ms pause)",
          wallMs / designMs,
