@@ -2,6 +2,8 @@
 // launcher is timed against two floors, each started and timed exactly as it is: the same-controls floor
 // (its own main window, built by the same code, with no skin and no start-up work) and a bare minimal
 // window. Runs are taken in turns, so that the machine's load falls on all of them alike.
+#include <algorithm>
+
 #include "bench/bench_kit.h"
 #include "bench/host_processor_time.h"
 #include "core/win32/unique_handle.h"
@@ -69,18 +71,24 @@ StartupSample TimeSameControlsFloor() { return TimeProgram("bench/same_controls_
 
 StartupSample TimeMinimalWindow() { return TimeProgram("bench/minimal_window.exe", "Vornex.Bench.MinimalWindow"); }
 
-struct Medians {
+// Medians, which the goals are set on, and the best start, which shows the program's own cost when
+// other work on a busy machine hides it from the medians.
+struct Figures {
     double wallMs;
     double processorMs;
+    double bestWallMs;
+
+    std::string Wall() const { return Milliseconds(wallMs) + " (best " + Milliseconds(bestWallMs) + ")"; }
 };
 
-Medians MediansOf(const std::vector<StartupSample>& samples) {
+Figures FiguresOf(const std::vector<StartupSample>& samples) {
     std::vector<double> wall, processor;
     for (const StartupSample& sample : samples) {
         wall.push_back(sample.wallMs);
         processor.push_back(sample.processorMs);
     }
-    return {Median(wall), Median(processor)};
+    const double median = Median(wall);  // NaN when any start failed; the best start is then unknown too
+    return {median, Median(processor), std::isnan(median) ? NAN : *std::min_element(wall.begin(), wall.end())};
 }
 
 }  // namespace
@@ -99,27 +107,19 @@ std::vector<BenchRow> StartupBench() {
         minimal.push_back(TimeMinimalWindow());
         first.push_back(TimeFirstLauncherStart());
     }
-    const Medians launcherMs = MediansOf(launcher), firstMs = MediansOf(first), floorMs = MediansOf(floor),
-                  minimalMs = MediansOf(minimal);
+    const Figures launcherMs = FiguresOf(launcher), firstMs = FiguresOf(first), floorMs = FiguresOf(floor),
+                  minimalMs = FiguresOf(minimal);
     const std::string sameControls = " same-controls floor", bare = " bare minimal window";
     return {
-        {"Start-up to idle, visible main window (median of 15)", Milliseconds(launcherMs.wallMs),
-         Milliseconds(floorMs.wallMs) + sameControls, launcherMs.wallMs / floorMs.wallMs, "<= 1.05", 1.05},
-        {"Start-up to idle, against the bare window", Milliseconds(launcherMs.wallMs),
-         Milliseconds(minimalMs.wallMs) + bare, launcherMs.wallMs / minimalMs.wallMs, "<= 1.20", 1.20},
-        {"First start in a folder, engine written (median of 15)", Milliseconds(firstMs.wallMs),
-         Milliseconds(floorMs.wallMs) + sameControls, firstMs.wallMs / floorMs.wallMs, "<= 1.10", 1.10},
-        {"Start-up processor time to idle (host)",
-         Milliseconds(launcherMs.processorMs),
-         Milliseconds(floorMs.processorMs) + sameControls,
-         launcherMs.processorMs / floorMs.processorMs,
-         "",
-         {}},
-        {"Same-controls floor against the bare window",
-         Milliseconds(floorMs.wallMs),
-         Milliseconds(minimalMs.wallMs) + bare,
-         floorMs.wallMs / minimalMs.wallMs,
-         "",
-         {}},
+        {"Start-up to idle, visible main window (median of 15)", launcherMs.Wall(), floorMs.Wall() + sameControls,
+         launcherMs.wallMs / floorMs.wallMs, "<= 1.05", 1.05},
+        {"Start-up to idle, against the bare window", launcherMs.Wall(), minimalMs.Wall() + bare,
+         launcherMs.wallMs / minimalMs.wallMs, "<= 1.20", 1.20},
+        {"First start in a folder, engine written (median of 15)", firstMs.Wall(), floorMs.Wall() + sameControls,
+         firstMs.wallMs / floorMs.wallMs, "<= 1.10", 1.10},
+        {"Start-up processor time to idle (host)", Milliseconds(launcherMs.processorMs),
+         Milliseconds(floorMs.processorMs) + sameControls, launcherMs.processorMs / floorMs.processorMs, "", {}},
+        {"Same-controls floor against the bare window", floorMs.Wall(), minimalMs.Wall() + bare,
+         floorMs.wallMs / minimalMs.wallMs, "", {}},
     };
 }
