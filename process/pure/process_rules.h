@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <set>
-#include <vector>
 
 #include "core/pure/text.h"
 
