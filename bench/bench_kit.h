@@ -17,6 +17,12 @@ double NowMs();
 // The median; NaN for no samples or when any sample failed (is NaN).
 double Median(std::vector<double> samples);
 
+// The pointer, moved as a person's hand would move it, and the middle of a window to move it to.
+void MovePointer(POINT screen);
+// A press and a release of the left button where the pointer is, queued together.
+void PressAndRelease();
+POINT CentreOf(HWND window);
+
 // Runs the action and times it from its start until a window of that class and caption exists, watching
 // from a second thread, since the action may block (a click settles) long after the window appeared.
 // NaN when no such window appears within 10 s.
@@ -49,6 +55,7 @@ struct BenchRow {
 std::string Milliseconds(double ms);
 
 std::vector<BenchRow> StartupBench();
+std::vector<BenchRow> ClickBench();
 std::vector<BenchRow> LaunchBench();
 std::vector<BenchRow> CloseAllBench();
 std::vector<BenchRow> SizeBench();

@@ -1,6 +1,6 @@
-// The launch action: a real click on the launch button until the new client's window exists, against
-// starting the same stand-in directly and waiting for its window. Clicks and direct starts take turns, so
-// both meet the same number of running clients.
+// The launch action: a real click on the launch button, from the press, until the new client's window
+// exists, against starting the same stand-in directly and waiting for its window. Clicks and direct starts
+// take turns, so both meet the same number of running clients.
 #include "bench/bench_kit.h"
 #include "core/win32/descriptor_file.h"
 #include "tests/support/launcher_session.h"
@@ -23,12 +23,15 @@ std::vector<BenchRow> LaunchBench() {
     launcher.WriteSettings(launchedDirectory);
     if (!launcher.Start()) return {{"Launch click to client window", "launcher did not start", "", NAN, "", {}}};
     int launchedId = 1;  // the launcher reset it at start-up
+    const HWND launchButton = launcher.Control(kLaunchButtonId);
     auto click = [&] {
         // Each client started takes the activation: give it back, so that every click meets an active
-        // launcher, as a user's click after looking at it would.
+        // launcher with the pointer on the button, as a user's click after looking at it would. Activating
+        // and hovering repaint the launcher; that is done before the press.
         ::SetForegroundWindow(launcher.Main());
-        return TimeUntilWindow("TavrikStandin", "Tavrik " + std::to_string(++launchedId),
-                               [&] { launcher.ClickInOneBatch({launcher.Control(kLaunchButtonId)}); });
+        MovePointer(CentreOf(launchButton));
+        launcher.Settle();
+        return TimeUntilWindow("TavrikStandin", "Tavrik " + std::to_string(++launchedId), PressAndRelease);
     };
     auto startDirectly = [&] {
         RewriteDescriptorFile(directDirectory, DescriptorRewrite::Increment);
@@ -48,10 +51,6 @@ std::vector<BenchRow> LaunchBench() {
     }
     clients.EndAllClients();
     double clickMs = Median(clicks), directMs = Median(directStarts);
-    return {{"Launch click to new client window (median of 32)",
-             Milliseconds(clickMs),
-             Milliseconds(directMs) + " CreateProcess + window",
-             clickMs / directMs,
-             "",
-             {}}};
+    return {{"Launch click to new client window (median of 32)", Milliseconds(clickMs),
+             Milliseconds(directMs) + " CreateProcess + window", clickMs / directMs, "<= 1.10", 1.10}};
 }

@@ -1,6 +1,8 @@
-// Runs every benchmark under one Wine server and prints one markdown table. Failed checks of the stand-in
+// Runs the benchmarks (all, or those named on the command line: size, startup, click, launch, close-all)
+// under one Wine server and prints one markdown table. Failed checks of the stand-in
 // fixture (a client that never showed its window) follow the table. The exit code is 1 when a measurement
 // or such a check failed; a missed goal is reported in the table, never as a failure.
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/bench_kit.h"
@@ -21,9 +23,16 @@ std::string Verdict(const BenchRow& row) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::pair<const char*, std::vector<BenchRow> (*)()> benches[] = {
+        {"size", SizeBench},     {"startup", StartupBench},    {"click", ClickBench},
+        {"launch", LaunchBench}, {"close-all", CloseAllBench},
+    };
+    // Names given on the command line choose benchmarks; none runs them all.
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
     std::vector<BenchRow> rows;
-    for (auto bench : {SizeBench, StartupBench, LaunchBench, CloseAllBench}) {
+    for (const auto& [name, bench] : benches) {
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), name) == chosen.end()) continue;
         for (BenchRow& row : bench()) rows.push_back(std::move(row));
     }
 

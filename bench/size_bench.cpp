@@ -1,25 +1,29 @@
-// Sizes of the launcher exe (which carries the engine inside) and of the engine DLL, against 1 MiB.
+// Sizes: the launcher exe (which carries the engine inside) against its size before the start-up work
+// began, and the engine DLL against 1 MiB.
 #include "bench/bench_kit.h"
 #include "tests/support/launcher_session.h"
 
 namespace {
 
-constexpr double kBudget = 1024.0 * 1024.0;
+constexpr double kExeBefore = 449024.0;
+constexpr double kOneMiB = 1024.0 * 1024.0;
 
-BenchRow SizeRow(const char* fileName) {
+BenchRow SizeRow(const char* fileName, double baseline, const std::string& baselineText) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExA(BuildPath(fileName).c_str(), GetFileExInfoStandard, &data)) {
-        return {std::string(fileName) + " size", "missing", "1048576 bytes (1 MiB)", NAN, "<= 1.0", 1.0};
+        return {std::string(fileName) + " size", "missing", baselineText, NAN, "<= 1.0", 1.0};
     }
-    const double bytes = static_cast<double>(data.nFileSizeLow);
     return {std::string(fileName) + " size",
             std::to_string(data.nFileSizeLow) + " bytes",
-            "1048576 bytes (1 MiB)",
-            bytes / kBudget,
+            baselineText,
+            static_cast<double>(data.nFileSizeLow) / baseline,
             "<= 1.0",
             1.0};
 }
 
 }  // namespace
 
-std::vector<BenchRow> SizeBench() { return {SizeRow("Vornex.exe"), SizeRow("SkinH_EL.dll")}; }
+std::vector<BenchRow> SizeBench() {
+    return {SizeRow("Vornex.exe", kExeBefore, "449024 bytes (the exe before)"),
+            SizeRow("SkinH_EL.dll", kOneMiB, "1048576 bytes (1 MiB)")};
+}

@@ -6,13 +6,8 @@
 #include "process/win32/toolhelp.h"
 
 bool TerminateProcessByName(std::string_view name, bool caseSensitive, FailedProcessIds* failedThisClick) {
-    std::vector<ProcessEntry> processes;
-    VisitProcesses(SnapshotScope::Processes, [&](const ProcessEntry& entry) {
-        processes.push_back(entry);
-        return true;
-    });
     const FailedProcessIds noFailures;
-    uint32_t chosen = ChooseProcessToTerminate(processes, name, caseSensitive,
+    uint32_t chosen = ChooseProcessToTerminate(VisitProcesses, name, caseSensitive,
                                                failedThisClick ? *failedThisClick : noFailures);
     if (chosen == 0) return false;
     bool terminated = TerminateProcessIfImage(

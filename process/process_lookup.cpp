@@ -5,7 +5,7 @@
 
 uint32_t FindProcessByName(std::string_view name, bool caseSensitive) {
     uint32_t found = 0;
-    VisitProcesses(SnapshotScope::Processes, [&](const ProcessEntry& entry) {
+    VisitProcesses([&](const ProcessEntry& entry) {
         if (!ExecutableNameMatches(entry.exeName, name, caseSensitive)) return true;
         found = entry.id;
         return false;
@@ -15,7 +15,7 @@ uint32_t FindProcessByName(std::string_view name, bool caseSensitive) {
 
 std::size_t CollectProcessesByName(std::string_view name, std::vector<uint32_t>& ids, bool caseSensitive) {
     ids.clear();
-    VisitProcesses(SnapshotScope::Everything, [&](const ProcessEntry& entry) {
+    VisitProcesses([&](const ProcessEntry& entry) {
         if (ExecutableNameMatches(entry.exeName, name, caseSensitive)) ids.push_back(entry.id);
         return true;
     });

@@ -9,7 +9,7 @@ cmake --build --preset fuzz
 # The corpus grows in the build folder; the seeds in the tree stay as they are.
 corpus=build/fuzz/corpus
 mkdir -p "$corpus" build/fuzz/artifacts
-build/fuzz/tests/fuzz/descriptor_fuzz -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 -seed="${VORNEX_FUZZ_SEED:-0}" \
+build/fuzz/tests/fuzz/descriptor_fuzz -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 -dict=tests/fuzz/descriptor.dict -seed="${VORNEX_FUZZ_SEED:-0}" \
   -artifact_prefix=build/fuzz/artifacts/ "$corpus" tests/fuzz/seeds 2>&1 | grep -E '^(stat::number_of_executed_units|Done|==)|ERROR|SUMMARY' || true
 # A finding leaves its input in the artifacts folder.
 if compgen -G 'build/fuzz/artifacts/*' >/dev/null; then

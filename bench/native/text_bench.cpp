@@ -40,12 +40,27 @@ std::string Descriptor(std::size_t size) {
     return text + "</application>\r\n";
 }
 
+// A descriptor of about that size whose comments and CDATA sections all hold an id element, the real one
+// at the very end: the rewrite has to pass over every section.
+std::string CommentedDescriptor(std::size_t size) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<application>\r\n";
+    while (text.size() + 100 < size) {
+        text += "  <!-- <id>41</id> \xD6\xD0 -- old -->\r\n  <d><![CDATA[<id>41</id> <!-- ]]></d>\r\n";
+    }
+    return text + "  <id>41</id>\r\n</application>\r\n";
+}
+
 const std::string& Cached(const char* kind) {
     static std::map<std::string, std::string> texts;
     std::string& text = texts[kind];
     if (text.empty()) {
         const std::string k = kind;
-        text = k == "ascii" ? AsciiText(kLarge) : k == "gbk" ? GbkText(kLarge) : k == "descriptor-4k" ? Descriptor(4096) : Descriptor(kLarge);
+        text = k == "ascii"           ? AsciiText(kLarge)
+               : k == "gbk"           ? GbkText(kLarge)
+               : k == "descriptor-4k" ? Descriptor(4096)
+               : k == "commented-4k"  ? CommentedDescriptor(4096)
+               : k == "commented-64m" ? CommentedDescriptor(kLarge)
+                                      : Descriptor(kLarge);
     }
     return text;
 }
@@ -88,6 +103,9 @@ BENCHMARK_CAPTURE(RewriteOf, reset_4k, "descriptor-4k", DescriptorRewrite::Reset
 BENCHMARK_CAPTURE(RewriteOf, reset_64m, "descriptor-64m", DescriptorRewrite::Reset)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RewriteOf, increment_4k, "descriptor-4k", DescriptorRewrite::Increment);
 BENCHMARK_CAPTURE(RewriteOf, increment_64m, "descriptor-64m", DescriptorRewrite::Increment)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RewriteOf, commented_increment_4k, "commented-4k", DescriptorRewrite::Increment);
+BENCHMARK_CAPTURE(RewriteOf, commented_increment_64m, "commented-64m", DescriptorRewrite::Increment)
+    ->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per byte, so that the ratios come from this very run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -105,6 +123,8 @@ public:
         Ratio("FindText / memmem, GBK", "FindTextOver/gbk", "MemmemOver/gbk");
         Ratio("Reset per byte, 64 MiB / 4 KiB (1 = linear)", "RewriteOf/reset_64m", "RewriteOf/reset_4k");
         Ratio("Increment per byte, 64 MiB / 4 KiB (1 = linear)", "RewriteOf/increment_64m", "RewriteOf/increment_4k");
+        Ratio("Increment per byte, comments and CDATA all through, 64 MiB / 4 KiB (1 = linear)",
+              "RewriteOf/commented_increment_64m", "RewriteOf/commented_increment_4k");
         Ratio("ReplaceText per byte, GBK / ASCII", "ReplaceTextOver/gbk", "ReplaceTextOver/ascii");
     }
 

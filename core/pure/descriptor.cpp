@@ -1,14 +1,74 @@
 #include "core/pure/descriptor.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kQuotePlaceholder = "#\xD2\xFD\xBA\xC5";  // "#引号" in GBK
 constexpr std::string_view kIdOpen = "<id>";
 constexpr std::string_view kIdClose = "</id>";
 constexpr std::string_view kResetElement = "<id>1</id>";
+constexpr std::string_view kCommentOpen = "<!--";
+constexpr std::string_view kCommentClose = "-->";
+constexpr std::string_view kCdataOpen = "<![CDATA[";
+constexpr std::string_view kCdataClose = "]]>";
+constexpr std::size_t kOutside = std::string_view::npos;
 
 Text ExpandQuotes(std::string_view marker) {
     return ReplaceText(marker, kQuotePlaceholder, "\"", std::nullopt, std::nullopt, true);
+}
+
+// Tells, for positions asked in increasing order, whether a byte lies in a comment or CDATA section. The
+// sections are found as the questions move on, each opener searched once from where the last one ended,
+// so a whole pass over the text costs one walk over it.
+//
+// A section always ends with '>' after an ASCII byte, so any double-byte walk that enters it takes that
+// '>' as a character of its own: a walk resumed right after a section steps exactly as one that went
+// through it.
+class SectionScanner {
+public:
+    explicit SectionScanner(std::string_view text)
+        : text_(text), nextComment_(text.find(kCommentOpen)), nextCdata_(text.find(kCdataOpen)) {
+        TakeNextSection();
+    }
+
+    // The end of the section that holds the byte at `at` (the text's length for one left open), or
+    // kOutside.
+    std::size_t SectionEndAt(std::size_t at) {
+        while (at >= end_) {
+            // Openers inside the section just passed are its contents, not sections of their own.
+            if (nextComment_ < end_) nextComment_ = text_.find(kCommentOpen, end_);
+            if (nextCdata_ < end_) nextCdata_ = text_.find(kCdataOpen, end_);
+            TakeNextSection();
+        }
+        return at >= start_ ? end_ : kOutside;
+    }
+
+private:
+    void TakeNextSection() {
+        start_ = std::min(nextComment_, nextCdata_);
+        if (start_ == std::string_view::npos) {
+            end_ = std::string_view::npos;
+            return;
+        }
+        const bool comment = start_ == nextComment_;
+        const std::string_view open = comment ? kCommentOpen : kCdataOpen;
+        const std::string_view close = comment ? kCommentClose : kCdataClose;
+        // The closer follows the whole opener: "<!-->" opens a comment and does not close it.
+        const std::size_t closer = text_.find(close, start_ + open.size());
+        end_ = closer == std::string_view::npos ? text_.size() : closer + close.size();
+    }
+
+    std::string_view text_;
+    std::size_t nextComment_;
+    std::size_t nextCdata_;
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+};
+
+// FindText's 1-based start position for a 0-based index.
+int32_t StartAt(std::size_t index) {
+    return static_cast<int32_t>(std::min<std::size_t>(index, INT32_MAX - 1) + 1);
 }
 
 }  // namespace
@@ -25,9 +85,19 @@ Text TextBetween(std::string_view text, std::string_view left, std::string_view 
     return MidText(text, p, q - p);
 }
 
-Text ExtractDescriptorId(std::string_view descriptor) {
-    return TextBetween(descriptor, kIdOpen, kIdClose, 0, false);
+std::optional<Text> FindDescriptorId(std::string_view descriptor) {
+    SectionScanner sections(descriptor);
+    for (int32_t from = 1;;) {
+        const int32_t p = FindText(descriptor, kIdOpen, from, true);
+        if (p == -1) return std::nullopt;
+        const std::size_t sectionEnd = sections.SectionEndAt(static_cast<std::size_t>(p - 1));
+        // From p on the walk finds this very marker again, then its "</id>".
+        if (sectionEnd == kOutside) return TextBetween(descriptor, kIdOpen, kIdClose, p, false);
+        from = StartAt(sectionEnd);
+    }
 }
+
+Text ExtractDescriptorId(std::string_view descriptor) { return FindDescriptorId(descriptor).value_or(Text()); }
 
 Text DescriptorElement(std::string_view idValue) { return JoinText(kIdOpen, idValue, kIdClose); }
 
@@ -38,9 +108,33 @@ Text NewDescriptorElement(std::string_view idValue, DescriptorRewrite rewrite) {
     return DescriptorElement(NumberToText(next));
 }
 
+Text ReplaceDescriptorElements(std::string_view descriptor, std::string_view element,
+                               std::string_view replacement) {
+    if (element.empty()) return Text(descriptor);
+    SectionScanner sections(descriptor);
+    Text result;
+    std::size_t copied = 0;
+    for (int32_t from = 1;;) {
+        const int32_t p = FindText(descriptor, element, from, false);
+        if (p == -1) break;
+        const auto at = static_cast<std::size_t>(p - 1);
+        const std::size_t sectionEnd = sections.SectionEndAt(at);
+        if (sectionEnd != kOutside) {
+            from = StartAt(sectionEnd);
+            continue;
+        }
+        result.append(descriptor.substr(copied, at - copied)).append(replacement);
+        copied = at + element.size();
+        from = StartAt(copied);
+    }
+    result.append(descriptor.substr(copied));
+    return result;
+}
+
 Text RewriteDescriptorText(std::string_view descriptor, DescriptorRewrite rewrite) {
-    Text id = ExtractDescriptorId(descriptor);
-    return ReplaceText(descriptor, DescriptorElement(id), NewDescriptorElement(id, rewrite), std::nullopt, std::nullopt, true);
+    const std::optional<Text> id = FindDescriptorId(descriptor);
+    if (!id) return Text(descriptor);
+    return ReplaceDescriptorElements(descriptor, DescriptorElement(*id), NewDescriptorElement(*id, rewrite));
 }
 
 Text ResetDescriptorId(std::string_view descriptor) {

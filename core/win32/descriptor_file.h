@@ -10,6 +10,7 @@
 extern std::array<Text, 3> DescriptorTexts;
 
 // Rewrites the <id> element of the descriptor below the install directory. Writes nothing when the
-// descriptor could not be read or is empty, or holds a zero byte (it is not a text then); the new bytes
+// descriptor could not be read or is empty, holds a zero byte (it is not a text then), or has no id
+// element outside its comments and CDATA sections; the new bytes
 // replace the file through a temporary file, so a failed write leaves the old descriptor whole.
 void RewriteDescriptorFile(const Text& installDirectory, DescriptorRewrite rewrite);

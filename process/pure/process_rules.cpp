@@ -29,14 +29,16 @@ Text ClientCommandLine(std::string_view installDirectory) {
     return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName));
 }
 
-uint32_t ChooseProcessToTerminate(const std::vector<ProcessEntry>& processes, std::string_view name,
-                                  bool caseSensitive, const FailedProcessIds& failed) {
-    for (const ProcessEntry& process : processes) {
-        if (ExecutableNameMatches(process.exeName, name, caseSensitive) && !failed.contains(process.id)) {
-            return process.id;
-        }
-    }
-    return 0;
+uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name, bool caseSensitive,
+                                  const FailedProcessIds& failed) {
+    uint32_t chosen = 0;
+    walk([&](const ProcessEntry& process) {
+        if (!ExecutableNameMatches(process.exeName, name, caseSensitive) || failed.contains(process.id))
+            return true;
+        chosen = process.id;
+        return false;
+    });
+    return chosen;
 }
 
 bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive) {

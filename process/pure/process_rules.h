@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
-#include <vector>
 
 #include "core/pure/text.h"
 
@@ -29,10 +29,16 @@ Text ClientCommandLine(std::string_view installDirectory);
 // Processes whose termination failed during one close-all click; the click's later passes pass over them.
 using FailedProcessIds = std::set<uint32_t>;
 
-// The process that one pass terminates: the first in snapshot order whose name matches and whose termination
-// has not failed before; 0 when there is none.
-uint32_t ChooseProcessToTerminate(const std::vector<ProcessEntry>& processes, std::string_view name,
-                                  bool caseSensitive, const FailedProcessIds& failed);
+// A walk over process entries in snapshot order: it offers each entry to the visitor until the visitor
+// returns false.
+using ProcessVisitor = std::function<bool(const ProcessEntry&)>;
+using ProcessWalk = std::function<void(const ProcessVisitor&)>;
+
+// The process that one pass terminates: the first entry of the walk whose name matches and whose
+// termination has not failed before; 0 when there is none. The walk is stopped at that entry, since a pass
+// needs nothing after it.
+uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name, bool caseSensitive,
+                                  const FailedProcessIds& failed);
 
 // Whether the executable at this full path is one the name asks for: a process id may have been reused
 // by another program since the snapshot listed it.

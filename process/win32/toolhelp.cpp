@@ -5,11 +5,8 @@
 
 #include "core/win32/unique_handle.h"
 
-static_assert(static_cast<DWORD>(SnapshotScope::Processes) == TH32CS_SNAPPROCESS);
-static_assert(static_cast<DWORD>(SnapshotScope::Everything) == TH32CS_SNAPALL);
-
-void VisitProcesses(SnapshotScope scope, const std::function<bool(const ProcessEntry&)>& visit) {
-    UniqueSnapshot snapshot(::CreateToolhelp32Snapshot(static_cast<DWORD>(scope), 0));
+void VisitProcesses(const ProcessVisitor& visit) {
+    UniqueSnapshot snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     if (!snapshot) return;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;

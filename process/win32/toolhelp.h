@@ -7,15 +7,10 @@
 
 #include "process/pure/process_rules.h"
 
-// What a process snapshot takes in; either way only its processes are walked.
-enum class SnapshotScope : uint32_t {
-    Processes = 2,   // TH32CS_SNAPPROCESS
-    Everything = 15  // TH32CS_SNAPALL
-};
-
-// Calls visit for every process in snapshot order until it returns false. A snapshot that cannot be taken,
-// or whose first entry cannot be read, visits nothing.
-void VisitProcesses(SnapshotScope scope, const std::function<bool(const ProcessEntry&)>& visit);
+// Calls visit for every process of a fresh process snapshot, in snapshot order, until it returns false. A
+// snapshot that cannot be taken, or whose first entry cannot be read, visits nothing. The snapshot holds
+// processes only: threads, modules and heaps would cost the taking and are never walked.
+void VisitProcesses(const ProcessVisitor& visit);
 
 // The full path of the process's first module, its executable, as the module snapshot gives it; empty when
 // the snapshot cannot be taken or its first entry cannot be read.

@@ -1,9 +1,11 @@
 // Any bytes as a descriptor, and as the arguments of the text primitives. Sanitizers catch memory and
 // arithmetic faults; small reference versions below, written for clarity rather than speed, catch results
 // that differ from what the primitives promise.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,17 +59,91 @@ int32_t ReferenceFind(std::string_view text, std::string_view find, int32_t star
     return -1;
 }
 
-// Every occurrence from the first character on, case sensitive, none overlapping.
-std::string ReferenceReplaceAll(std::string_view text, std::string_view find, std::string_view replacement) {
+// Comments and CDATA sections as [start, end) byte ranges, in document order: an opener outside every
+// section opens one, which ends after the first closer that follows the whole opener, or with the text.
+using Sections = std::vector<std::pair<std::size_t, std::size_t>>;
+
+Sections ReferenceSections(std::string_view text) {
+    Sections sections;
+    for (std::size_t i = 0; i < text.size();) {
+        std::string_view open, close;
+        if (text.substr(i).starts_with("<!--")) {
+            open = "<!--", close = "-->";
+        } else if (text.substr(i).starts_with("<![CDATA[")) {
+            open = "<![CDATA[", close = "]]>";
+        } else {
+            ++i;
+            continue;
+        }
+        const std::size_t closer = text.find(close, i + open.size());
+        const std::size_t end = closer == std::string_view::npos ? text.size() : closer + close.size();
+        sections.emplace_back(i, end);
+        i = end;
+    }
+    return sections;
+}
+
+bool InSection(const Sections& sections, std::size_t at) {
+    auto after = std::upper_bound(sections.begin(), sections.end(), std::make_pair(at, SIZE_MAX));
+    return after != sections.begin() && at < std::prev(after)->second;
+}
+
+// The first "<id>" in any case at a character start outside the sections, up to the next "</id>".
+std::optional<std::string> ReferenceId(std::string_view text, const Sections& sections) {
+    for (std::size_t i : CharacterStarts(text, 0)) {
+        if (!SameBytes(text.substr(i, 4), "<id>", true) || InSection(sections, i)) continue;
+        const int32_t close = ReferenceFind(text, "</id>", static_cast<int32_t>(i + 5), true);
+        return close == -1 ? std::string()
+                           : std::string(text.substr(i + 4, static_cast<std::size_t>(close) - 1 - (i + 4)));
+    }
+    return std::nullopt;
+}
+
+// Every occurrence from the first character on that starts outside the sections, case sensitive, none
+// overlapping.
+std::string ReferenceReplaceOutside(std::string_view text, std::string_view find, std::string_view replacement,
+                                    const Sections& sections) {
     if (text.empty() || find.empty()) return std::string(text);
     std::string result;
     std::size_t copied = 0;
     for (std::size_t i : CharacterStarts(text, 0)) {
-        if (i < copied || !SameBytes(text.substr(i, find.size()), find, false)) continue;
+        if (i < copied || InSection(sections, i) || !SameBytes(text.substr(i, find.size()), find, false)) continue;
         result.append(text.substr(copied, i - copied)).append(replacement);
         copied = i + find.size();
     }
     return result.append(text.substr(copied));
+}
+
+// Bytes 1 to 6 stand for the markers the rewrite looks for, so that mutated inputs are dense with them.
+std::string WithMarkers(std::string_view bytes) {
+    static constexpr std::string_view kMarkers[] = {"<!--", "-->", "<![CDATA[", "]]>", "<id>", "</id>"};
+    std::string expanded;
+    for (char byte : bytes) {
+        if (byte >= 1 && byte <= 6) {
+            expanded.append(kMarkers[byte - 1]);
+        } else {
+            expanded.push_back(byte);
+        }
+    }
+    return expanded;
+}
+
+// The id is the reference's, and each rewrite replaces exactly its element outside the sections; a text
+// without an id element stays as it is.
+void CheckDescriptor(std::string_view descriptor) {
+    const Sections sections = ReferenceSections(descriptor);
+    const std::optional<std::string> id = ReferenceId(descriptor, sections);
+    Check(FindDescriptorId(descriptor) == id);
+    Check(ExtractDescriptorId(descriptor) == id.value_or(std::string()));
+    if (!id) {
+        Check(ResetDescriptorId(descriptor) == descriptor && IncrementDescriptorId(descriptor) == descriptor);
+        return;
+    }
+    const Text element = DescriptorElement(*id);
+    Check(ResetDescriptorId(descriptor) == ReferenceReplaceOutside(descriptor, element, "<id>1</id>", sections));
+    Check(IncrementDescriptorId(descriptor) ==
+          ReferenceReplaceOutside(descriptor, element, NewDescriptorElement(*id, DescriptorRewrite::Increment),
+                                  sections));
 }
 
 }  // namespace
@@ -75,13 +151,8 @@ std::string ReferenceReplaceAll(std::string_view text, std::string_view find, st
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    // The descriptor: the id is text of the descriptor, and each rewrite replaces exactly its element.
-    const Text id = ExtractDescriptorId(bytes);
-    Check(bytes.find(id) != std::string_view::npos);
-    const Text element = DescriptorElement(id);
-    Check(ResetDescriptorId(bytes) == ReferenceReplaceAll(bytes, element, "<id>1</id>"));
-    Check(IncrementDescriptorId(bytes) ==
-          ReferenceReplaceAll(bytes, element, NewDescriptorElement(id, DescriptorRewrite::Increment)));
+    CheckDescriptor(bytes);
+    CheckDescriptor(WithMarkers(bytes));
 
     // The first bytes steer the primitives' numeric arguments; the rest split into text and pattern.
     const int32_t start = Int32At(bytes, 0), count = Int32At(bytes, 4);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 const std::string kHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<application>\r\n  ";
@@ -54,6 +56,76 @@ TEST(DescriptorId, SeveralElementsAndMissingClose) {
     EXPECT_EQ(IncrementDescriptorId("<id>7 and <id></id>"), "<id>8</id>");
     // A hidden first marker lets a later element be found instead.
     EXPECT_EQ(IncrementDescriptorId("\xB0<id>4</id><id>8</id>"), "\xB0<id>4</id><id>9</id>");
+}
+
+// Comments and CDATA sections are never rewritten: the id element is the first "<id>" outside them, and only
+// its copies outside them are replaced. Without an "<id>" outside them nothing changes.
+TEST(DescriptorId, CommentsAndCdataSections) {
+    struct Case {
+        const char* what;
+        std::string descriptor;
+        std::optional<std::string> id;
+        std::string incremented;
+        std::string reset;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string utf8Zhong = "\xE4\xB8\xAD";  // three bytes: the walk pairs the last one with the next byte
+    const Case cases[] = {
+        {"an old id kept in a comment before the real one",
+         Descriptor("<!-- <id>com.example.Old</id> -->\r\n  <id>com.example.Old.Test</id>"),
+         "com.example.Old.Test", Descriptor("<!-- <id>com.example.Old</id> -->\r\n  <id>1</id>"),
+         Descriptor("<!-- <id>com.example.Old</id> -->\r\n  <id>1</id>")},
+        {"a comment holding the very element", "<!-- <id>3</id> --><id>3</id>", "3",
+         "<!-- <id>3</id> --><id>4</id>", "<!-- <id>3</id> --><id>1</id>"},
+        {"copies outside are replaced, the one in between in a comment is not",
+         "<id>3</id><!-- <id>3</id> --><id>3</id>", "3", "<id>4</id><!-- <id>3</id> --><id>4</id>",
+         "<id>1</id><!-- <id>3</id> --><id>1</id>"},
+        {"comments before, around and after the element", "<!-- a --><id>5</id><!-- <id>5</id> -->", "5",
+         "<!-- a --><id>6</id><!-- <id>5</id> -->", "<!-- a --><id>1</id><!-- <id>5</id> -->"},
+        {"a comment inside the element goes with its value", "<id>5<!-- note --></id>", "5<!-- note -->",
+         "<id>6</id>", "<id>1</id>"},
+        {"a comment holding </id> only, before the element", "<!-- </id> --><id>5</id>", "5",
+         "<!-- </id> --><id>6</id>", "<!-- </id> --><id>1</id>"},
+        {"the value runs to the next </id>, also one in a comment", "<id>5<!-- </id> --></id>", "5<!-- ",
+         "<id>6</id> --></id>", "<id>1</id> --></id>"},
+        {"only a comment holds <id>", "<!-- <id>5</id> -->", std::nullopt, "<!-- <id>5</id> -->",
+         "<!-- <id>5</id> -->"},
+        {"an unclosed comment runs to the end", "<!-- <id>5</id> <id>6</id>", std::nullopt,
+         "<!-- <id>5</id> <id>6</id>", "<!-- <id>5</id> <id>6</id>"},
+        {"an unclosed comment after the element", "<id>1</id><!-- <id>1</id>", "1", "<id>2</id><!-- <id>1</id>",
+         "<id>1</id><!-- <id>1</id>"},
+        {"\"<!-->\" opens a comment and does not close it", "<!--> <id>5</id> --><id>7</id>", "7",
+         "<!--> <id>5</id> --><id>8</id>", "<!--> <id>5</id> --><id>1</id>"},
+        {"\"--\" inside a comment does not end it", "<!-- a -- <id>x</id> -- b ---><id>4</id>", "4",
+         "<!-- a -- <id>x</id> -- b ---><id>5</id>", "<!-- a -- <id>x</id> -- b ---><id>1</id>"},
+        {"CDATA holding <id>", "<d><![CDATA[<id>9</id>]]></d><id>9</id>", "9",
+         "<d><![CDATA[<id>9</id>]]></d><id>10</id>", "<d><![CDATA[<id>9</id>]]></d><id>1</id>"},
+        {"an unclosed CDATA section runs to the end", "<![CDATA[ <id>9</id>", std::nullopt, "<![CDATA[ <id>9</id>",
+         "<![CDATA[ <id>9</id>"},
+        {"a comment opener inside CDATA is text", "<![CDATA[<!--]]><id>2</id>-->", "2",
+         "<![CDATA[<!--]]><id>3</id>-->", "<![CDATA[<!--]]><id>1</id>-->"},
+        {"a CDATA opener inside a comment is text", "<!--<![CDATA[--><id>2</id>]]>", "2",
+         "<!--<![CDATA[--><id>3</id>]]>", "<!--<![CDATA[--><id>1</id>]]>"},
+        {"capital markers outside, the small-letter element only in a comment", "<!-- <id>5</id> --><ID>5</ID>",
+         "5", "<!-- <id>5</id> --><ID>5</ID>", "<!-- <id>5</id> --><ID>5</ID>"},
+        {"no </id> after the element: an empty copy in a comment stays", "<!-- <id></id> --><id>7", "",
+         "<!-- <id></id> --><id>7", "<!-- <id></id> --><id>7"},
+        {"a byte order mark, then a comment", bom + "<!-- <id>1</id> --><id>1</id>", "1",
+         bom + "<!-- <id>1</id> --><id>2</id>", bom + "<!-- <id>1</id> --><id>1</id>"},
+        {"a byte order mark right before <id> hides it", bom + "<id>1</id>", std::nullopt, bom + "<id>1</id>",
+         bom + "<id>1</id>"},
+        {"an odd run of high bytes right before the comment's end", "<!--" + utf8Zhong + "--><id>1</id>", "1",
+         "<!--" + utf8Zhong + "--><id>2</id>", "<!--" + utf8Zhong + "--><id>1</id>"},
+        {"line ends of CR alone", "<application>\r<!-- <id>old</id> -->\r<id>3</id>\r</application>\r", "3",
+         "<application>\r<!-- <id>old</id> -->\r<id>4</id>\r</application>\r",
+         "<application>\r<!-- <id>old</id> -->\r<id>1</id>\r</application>\r"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindDescriptorId(c.descriptor), c.id) << c.what;
+        EXPECT_EQ(ExtractDescriptorId(c.descriptor), c.id.value_or("")) << c.what;
+        EXPECT_EQ(IncrementDescriptorId(c.descriptor), c.incremented) << c.what;
+        EXPECT_EQ(ResetDescriptorId(c.descriptor), c.reset) << c.what;
+    }
 }
 
 TEST(TextBetween, QuotePlaceholderAndStart) {

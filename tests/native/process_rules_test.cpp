@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/pure/paths.h"
 
 namespace {
@@ -68,6 +70,21 @@ TEST(ClientCommandLine, IsTheQuotedExecutableBelowTheDirectory) {
     for (const auto& c : cases) EXPECT_EQ(ClientCommandLine(c.directory), c.commandLine) << c.directory;
 }
 
+// A walk over a fixed list that counts the entries it was asked to offer.
+struct ListWalk {
+    std::vector<ProcessEntry> processes;
+    std::size_t offered = 0;
+
+    ProcessWalk Walk() {
+        return [this](const ProcessVisitor& visit) {
+            for (const ProcessEntry& process : processes) {
+                ++offered;
+                if (!visit(process)) return;
+            }
+        };
+    }
+};
+
 TEST(ChooseProcessToTerminate, TakesTheFirstMatchWhoseTerminationHasNotFailed) {
     const std::vector<ProcessEntry> processes = {
         {8, "svchost.exe"}, {12, "Tavrik.exe"}, {16, "TAVRIK.EXE"}, {20, "Tavrik.exe"}};
@@ -76,19 +93,23 @@ TEST(ChooseProcessToTerminate, TakesTheFirstMatchWhoseTerminationHasNotFailed) {
         bool caseSensitive;
         FailedProcessIds failed;
         uint32_t chosen;
+        std::size_t offered;  // the walk stops at the chosen entry
     } cases[] = {
-        {"Tavrik.exe", false, {}, 12},
-        {"Tavrik.exe", false, {12}, 16},      // a client that resisted does not shield the next one
-        {"Tavrik.exe", true, {12}, 20},       // letter case counts when asked
-        {"Tavrik.exe", false, {8, 99}, 12},   // failures of other processes change nothing
-        {"Tavrik.exe", false, {12, 16, 20}, 0},
-        {"Other.exe", false, {}, 0},
+        {"Tavrik.exe", false, {}, 12, 2},
+        {"Tavrik.exe", false, {12}, 16, 3},     // a client that resisted does not shield the next one
+        {"Tavrik.exe", true, {12}, 20, 4},      // letter case counts when asked
+        {"Tavrik.exe", false, {8, 99}, 12, 2},  // failures of other processes change nothing
+        {"Tavrik.exe", false, {12, 16, 20}, 0, 4},
+        {"Other.exe", false, {}, 0, 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ChooseProcessToTerminate(processes, c.name, c.caseSensitive, c.failed), c.chosen)
+        ListWalk list{processes};
+        EXPECT_EQ(ChooseProcessToTerminate(list.Walk(), c.name, c.caseSensitive, c.failed), c.chosen)
             << c.name << " with " << c.failed.size() << " failed";
+        EXPECT_EQ(list.offered, c.offered) << c.name << " with " << c.failed.size() << " failed";
     }
-    EXPECT_EQ(ChooseProcessToTerminate({}, "Tavrik.exe", false, {}), 0u);
+    ListWalk empty;
+    EXPECT_EQ(ChooseProcessToTerminate(empty.Walk(), "Tavrik.exe", false, {}), 0u);
 }
 
 TEST(ImagePathMatches, JudgesTheFileNameAfterTheLastBackslash) {

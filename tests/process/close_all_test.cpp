@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <functional>
+
+#include "core/win32/unique_handle.h"
 #include "process/process_lookup.h"
 #include "process/win32/toolhelp.h"
 #include "tests/support/standin_fixture.h"
@@ -60,6 +63,35 @@ TEST_F(CloseAllTest, CloseAllClientsEndsEveryClientAndNothingElse) {
     CloseAllClients();
     for (uint32_t client : clients) EXPECT_TRUE(WaitUntilEnded(client)) << client;
     EXPECT_TRUE(IsRunning(other));
+}
+
+// Runs once, inside the first pause of a close-all: a timer message is dispatched there.
+std::function<void()> duringFirstPause;
+
+void CALLBACK RunDuringFirstPause(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    duringFirstPause();
+}
+
+// Each pass looks the clients up afresh: when a counted client ends by itself during the passes, its pass
+// closes a client started meanwhile.
+TEST_F(CloseAllTest, EachPassLooksAfreshSoAClientStartedDuringThePassesIsClosed) {
+    const uint32_t first = StartReady(JoinText(MakeInstall("a", "1"), "Tavrik.exe"));
+    const uint32_t second = StartReady(JoinText(MakeInstall("b", "2"), "Tavrik.exe"));
+    const Text laterExe = JoinText(MakeInstall("c", "3"), "Tavrik.exe");
+    uint32_t later = 0;
+    duringFirstPause = [&] {
+        UniqueHandle process(::OpenProcess(PROCESS_TERMINATE, FALSE, second));
+        ::TerminateProcess(process.get(), 0);
+        ASSERT_TRUE(WaitUntilEnded(second));
+        later = StartReady(laterExe);
+    };
+    ASSERT_NE(::SetTimer(nullptr, 0, 1, RunDuringFirstPause), 0u);
+
+    CloseAllClients();
+    EXPECT_TRUE(WaitUntilEnded(first));
+    ASSERT_NE(later, 0u);
+    EXPECT_TRUE(WaitUntilEnded(later));
 }
 
 TEST_F(CloseAllTest, CloseAllClientsWithNoClientReturnsAtOnce) {

@@ -77,6 +77,50 @@ TEST_F(DescriptorFileTest, AHeldOrReadOnlyDescriptorStaysAsItWas) {
     EXPECT_EQ(install.Entries(), std::vector<std::string>{"META-INF"});
 }
 
+// The last write time of the descriptor, after it has been set to a day long past.
+class DescriptorWriteTimeTest : public DescriptorFileTest {
+protected:
+    static constexpr uint64_t kLongAgo = 126227808000000000ULL;  // 2001-01-01, in 100 ns units since 1601
+
+    void PutLongAgo(const std::string& bytes) {
+        Put(bytes);
+        UniqueFile file(
+            ::CreateFileA(descriptor.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const FILETIME time{static_cast<DWORD>(kLongAgo), static_cast<DWORD>(kLongAgo >> 32)};
+        ASSERT_TRUE(::SetFileTime(file.get(), nullptr, nullptr, &time));
+    }
+    bool WrittenSince() {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        ::GetFileAttributesExA(descriptor.c_str(), GetFileExInfoStandard, &data);
+        return (uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime) !=
+               kLongAgo;
+    }
+};
+
+TEST_F(DescriptorWriteTimeTest, AnIdOnlyInCommentsAndCdataLeavesTheFileUntouched) {
+    const std::string noIdOutside[] = {
+        "<application>\r\n  <!-- <id>7</id> -->\r\n  <d><![CDATA[<id>7</id>]]></d>\r\n</application>\r\n",
+        "<application>\r\n  <!-- unclosed\r\n  <id>7</id>\r\n</application>\r\n",
+    };
+    for (const std::string& bytes : noIdOutside) {
+        for (DescriptorRewrite rewrite : {DescriptorRewrite::Reset, DescriptorRewrite::Increment}) {
+            PutLongAgo(bytes);
+            RewriteDescriptorFile(directory, rewrite);
+            EXPECT_EQ(Read(), bytes);
+            EXPECT_FALSE(WrittenSince()) << bytes;
+        }
+    }
+    // The same comment before a real element: that element is rewritten, the comment stays.
+    auto afterComment = [](const std::string& value) {
+        std::string text = WithId(value);
+        return text.insert(text.find("<id>"), "<!-- <id>7</id> -->\r\n  ");
+    };
+    PutLongAgo(afterComment("7"));
+    RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
+    EXPECT_EQ(Read(), afterComment("8"));
+    EXPECT_TRUE(WrittenSince());
+}
+
 TEST_F(DescriptorFileTest, EmptyPathFieldWorksOnTheRelativeDescriptor) {
     char current[MAX_PATH] = {};
     ::GetCurrentDirectoryA(MAX_PATH, current);
