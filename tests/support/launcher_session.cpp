@@ -120,13 +120,6 @@ HWND LauncherSession::MouseCapture() const {
     return info.hwndCapture;
 }
 
-HWND LauncherSession::Focus() const {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(main_, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
 bool LauncherSession::PressAndRelease(POINT press, const std::vector<POINT>& path, POINT release) const {
     SendMouse(0, press);
     SendMouse(MOUSEEVENTF_LEFTDOWN, press);
