@@ -141,7 +141,8 @@ bool LauncherSession::Click(HWND control) const {
 
 void LauncherSession::SendClick(HWND control) const {
     const POINT centre = CentreOf(control);
-    for (DWORD flags : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) SendMouse(flags, centre);
+    for (DWORD flags : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}})
+        SendMouse(flags, centre);
 }
 
 void LauncherSession::ClickInOneBatch(const std::vector<HWND>& controls) const {
