@@ -95,7 +95,7 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
     DWORD started = ::GetTickCount();
     again.ClickInOneBatch({again.Control(kCloseAllButtonId)});
     ASSERT_LT(WaitForStandinCaptions(FewerThan, 8).size(), 8u);  // the passes have begun
-    ::PostMessageA(again.Main(), WM_CLOSE, 0, 0);  // closed during a pause
+    ::PostMessageA(again.Main(), WM_CLOSE, 0, 0);                // closed during a pause
     EXPECT_EQ(again.WaitForExit(), 0u);
     // Eight passes of at least 100 ms each came before the end.
     EXPECT_GE(::GetTickCount() - started, 800u);

@@ -59,7 +59,9 @@ TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettin
     launcher.Key(VK_END);
     std::string expected = "C:\\";
     // The field answers for its text only after the handlers of its change have run.
-    auto fieldShows = [&](const std::string& text) { return WaitUntil([&] { return launcher.Text(field) == text; }); };
+    auto fieldShows = [&](const std::string& text) {
+        return WaitUntil([&] { return launcher.Text(field) == text; });
+    };
     for (char c : std::string("E\\X\\")) {
         launcher.Type(std::string(1, c));
         expected += c;

@@ -55,7 +55,8 @@ TEST_F(StandinClientTest, IsIdleForInputSoonAfterItStarts) {
     ASSERT_TRUE(RunProgram(QuotedProgramPath(exePath), false));
     // The copy becomes idle for input, which is what RunProgram waits for (1000 ms at most); how soon is a
     // matter for the benchmarks.
-    UniqueHandle copy(::OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, FindProcessByName("Tavrik.exe")));
+    UniqueHandle copy(
+        ::OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, FindProcessByName("Tavrik.exe")));
     ASSERT_TRUE(copy);
     EXPECT_EQ(::WaitForInputIdle(copy.get(), kHangLimitMs), 0u);
 }

@@ -1,13 +1,13 @@
 // SkinH_EL.dll through its real entry point, on real windows under a display.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <thread>
 
+#include "tests/skin/test_windows.h"
 #include "tests/support/skin_files.h"
 #include "tests/support/wait.h"
-#include "tests/skin/test_windows.h"
 
 namespace {
 
@@ -249,8 +249,8 @@ TEST_F(SkinEngineTest, EveryButtonStateHasItsLook) {
          [&] { SendMessageA(button, BM_SETSTATE, FALSE, 0); }, ButtonState::Pressed, ButtonState::Pressed},
         {"focused", [&] { SetFocus(button); }, [&] { SetFocus(windows.main); }, ButtonState::Focused,
          ButtonState::Focused},
-        {"disabled", [&] { EnableWindow(button, FALSE); }, [&] { EnableWindow(button, TRUE); }, ButtonState::Disabled,
-         ButtonState::Disabled},
+        {"disabled", [&] { EnableWindow(button, FALSE); }, [&] { EnableWindow(button, TRUE); },
+         ButtonState::Disabled, ButtonState::Disabled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -121,13 +121,6 @@ HWND LauncherSession::MouseCapture() const {
     return info.hwndCapture;
 }
 
-HWND LauncherSession::Focus() const {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(main_, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
 bool LauncherSession::PressAndRelease(POINT press, const std::vector<POINT>& path, POINT release) const {
     SendMouse(0, press);
     SendMouse(MOUSEEVENTF_LEFTDOWN, press);
@@ -149,7 +142,8 @@ bool LauncherSession::Click(HWND control) const {
 
 void LauncherSession::SendClick(HWND control) const {
     const POINT centre = CentreOf(control);
-    for (DWORD flags : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) SendMouse(flags, centre);
+    for (DWORD flags : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}})
+        SendMouse(flags, centre);
 }
 
 void LauncherSession::ClickInOneBatch(const std::vector<HWND>& controls) const {

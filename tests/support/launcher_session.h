@@ -63,8 +63,6 @@ public:
     // Whether the launcher has handled all input sent so far: a press on the main window's background is
     // taken only after everything queued before it, and without a movement it moves nothing.
     bool InputHandled() const;
-    // The launcher's window that has the keyboard focus.
-    HWND Focus() const;
 
     // A pause, then the launcher's thread answering a sent message: for benchmarks only, as it proves
     // nothing about input (a sent message is handled before queued input).

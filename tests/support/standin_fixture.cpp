@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "core/pure/descriptor.h"
-#include "core/win32/files.h"
 #include "core/pure/paths.h"
+#include "core/win32/files.h"
 #include "process/process_lookup.h"
 #include "tests/support/process_window.h"
 #include "tests/support/wait.h"
@@ -134,12 +134,14 @@ Text DescriptorIdIn(const Text& installDirectory) {
 }
 
 bool WaitForStandinWindow(uint32_t processId, std::string_view caption, int timeoutMs) {
-    return WaitUntil([&] {
-        HWND window = FindProcessWindow(processId, "TavrikStandin");
-        char shown[256] = {};
-        if (window != nullptr) ::GetWindowTextA(window, shown, sizeof shown);
-        return window != nullptr && (caption.empty() || caption == shown);
-    }, static_cast<DWORD>(timeoutMs));
+    return WaitUntil(
+        [&] {
+            HWND window = FindProcessWindow(processId, "TavrikStandin");
+            char shown[256] = {};
+            if (window != nullptr) ::GetWindowTextA(window, shown, sizeof shown);
+            return window != nullptr && (caption.empty() || caption == shown);
+        },
+        static_cast<DWORD>(timeoutMs));
 }
 
 bool WaitUntilNoneNamed(std::string_view name, int timeoutMs) {
