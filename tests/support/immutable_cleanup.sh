@@ -7,4 +7,4 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/wine-env.sh"
 users="$WINEPREFIX/drive_c/users"
 [ -d "$users" ] || exit 0
-find "$users" -maxdepth 6 -type d -name 'vornex-test-*' -prune -print0 | xargs -0 -r chattr -R -i 2>/dev/null || true
+find "$users" -maxdepth 6 -type d -name 'vornex-*' -prune -print0 | xargs -0 -r chattr -R -i 2>/dev/null || true
