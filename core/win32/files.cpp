@@ -19,6 +19,17 @@ WriteOutcome RefusalOf(DWORD error) {
                                                                              : WriteOutcome::Failed;
 }
 
+// Replacing a file that another process holds open (a client reading it as it starts) is refused with
+// "access denied" too. The file is asked for delete access, sharing everything, to tell that from a want of
+// rights: a holder gives a sharing violation, or is gone by now.
+WriteOutcome RefusalOfReplacing(const Text& name) {
+    DWORD error = ::GetLastError();
+    if (error != ERROR_ACCESS_DENIED) return RefusalOf(error);
+    UniqueFile probe(::CreateFileA(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return probe ? WriteOutcome::Failed : RefusalOf(::GetLastError());
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
@@ -85,7 +96,7 @@ WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool rep
     WriteOutcome outcome = WriteFileParts(temporary, {bytes});
     if (outcome == WriteOutcome::Written) {
         if (::MoveFileExA(temporary.c_str(), name.c_str(), flags)) return WriteOutcome::Written;
-        outcome = RefusalOf(::GetLastError());
+        outcome = RefusalOfReplacing(name);
     }
     ::DeleteFileA(temporary.c_str());
     return outcome;

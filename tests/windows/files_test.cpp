@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
+#include <thread>
+
 #include "core/win32/unique_handle.h"
 #include "tests/support/immutable_mark.h"
 #include "tests/support/temp_folder.h"
@@ -78,6 +81,32 @@ TEST_F(FilesTest, ReplaceGoesThroughATemporaryFileAndLeavesNoneBehind) {
     EXPECT_EQ(ReadWholeFile(name), "second");
     EXPECT_EQ(ReplaceWholeFile(Path("missing\\x.xml"), "x", true), WriteOutcome::Failed);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"descriptor.xml"});
+}
+
+// Clients read the descriptor when they start, each holding it open for a moment. One that opens it while it
+// is being replaced makes the replacement fail with "access denied", as a want of rights would; it must not
+// be taken for one (that would ask the user for administrator rights for nothing).
+TEST_F(FilesTest, AReaderThatHoldsTheFileForAMomentIsNoLackOfRights) {
+    const Text name = Path("application.xml");
+    ASSERT_TRUE(WriteWholeFile(name, {"<id>1</id>"}));
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done) {
+            UniqueFile held(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+            ::Sleep(0);
+        }
+    });
+    int written = 0, lackedRights = 0;
+    for (int i = 0; i < 300; ++i) {
+        WriteOutcome outcome = ReplaceWholeFile(name, "<id>" + std::to_string(i) + "</id>", true);
+        written += outcome == WriteOutcome::Written;
+        lackedRights += outcome == WriteOutcome::LackedRights;
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(lackedRights, 0) << written << " of 300 written";
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"application.xml"});
 }
 
 // A folder that refuses the user's changes, as one below Program Files does: the refusal is a lack of rights,
