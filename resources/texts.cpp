@@ -18,4 +18,5 @@ const char kUsageText[] =
     "3.点击关闭所有Tavrik即可结束所有Tavrik进程，不用一个一个退出。\r\n";
 
 const char kSkinBindingErrorText[] = "无法加载皮肤引擎 SkinH_EL.dll 或其入口 SkinH_AttachRes，程序将退出。";
+const char kSkinPlacesLookedInText[] = "查找位置：";
 const char kMainWindowErrorText[] = "无法创建主窗口，程序将退出。";

@@ -11,4 +11,5 @@ extern const char kButtonFontFace[];
 extern const char kLabelFontFace[];
 extern const char kUsageText[];
 extern const char kSkinBindingErrorText[];
+extern const char kSkinPlacesLookedInText[];  // followed by the places, one a line
 extern const char kMainWindowErrorText[];

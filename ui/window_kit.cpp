@@ -46,9 +46,10 @@ void TakeSuggestedRect(HWND window, const RECT& suggested) {
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ShowErrorBox(std::string_view text) {
-    ::MessageBoxW(nullptr, OwnText(text).c_str(), OwnText(kMainWindowCaption).c_str(),
-                  MB_OK | MB_ICONERROR | MB_TASKMODAL);
+void ShowErrorBox(std::string_view ownText) { ShowErrorBox(OwnText(ownText)); }
+
+void ShowErrorBox(const std::wstring& text) {
+    ::MessageBoxW(nullptr, text.c_str(), OwnText(kMainWindowCaption).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 void CloseOnEscape(HWND window) { ::SetPropW(window, kEscapeClosesProperty, reinterpret_cast<HANDLE>(1)); }

@@ -39,9 +39,10 @@ void PlaceControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font
 // A window moved to a monitor of another scale takes the rectangle the system suggests.
 void TakeSuggestedRect(HWND window, const RECT& suggested);
 
-// An error message box with no owner window, one of the launcher's own texts under its caption; returns
-// when the user has closed it.
-void ShowErrorBox(std::string_view text);
+// An error message box with no owner window under the launcher's caption; returns when the user has closed
+// it. The text is one of the launcher's own, or already UTF-16.
+void ShowErrorBox(std::string_view ownText);
+void ShowErrorBox(const std::wstring& text);
 
 // Marks a top-level window as closed by Esc; the message filter below acts on it.
 void CloseOnEscape(HWND window);

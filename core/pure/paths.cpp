@@ -15,3 +15,11 @@ Text DirectoryWithSlash(std::string_view fullPath) {
     std::size_t slash = LastBackslashIndex(fullPath);
     return slash == std::string_view::npos ? Text() : Text(fullPath.substr(0, slash + 1));
 }
+
+bool IsFullPath(std::string_view path) {
+    if (path.size() >= 3 && path[1] == ':' && path[2] == '\\') {
+        char drive = path[0];
+        return (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
+    }
+    return path.size() > 2 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+}

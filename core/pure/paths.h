@@ -15,5 +15,9 @@ Text PathBelow(std::string_view directory, std::string_view relative);
 // shorter prefix of it. A path holding a double quote cannot be quoted and gives the empty text.
 Text QuotedProgramPath(std::string_view path);
 
+// A path that names its drive and starts at its root (D:\...) or names a share (\\server\...): it never
+// depends on the current folder or drive.
+bool IsFullPath(std::string_view path);
+
 // The directory part of a full path, up to and including its last backslash; empty when it has none.
 Text DirectoryWithSlash(std::string_view fullPath);

@@ -9,6 +9,7 @@
 #include "core/win32/event_gate.h"
 #include "core/win32/message_loop.h"
 #include "core/win32/settings.h"
+#include "core/win32/write_grant.h"
 #include "process/close_all.h"
 #include "process/install_path.h"
 #include "process/launch.h"
@@ -27,6 +28,26 @@ void RestoreSettings() {
     SetPathFieldText(ReadIniValue(SettingsFilePath, kSettingsSection, kSettingsKey, Text()));
 }
 
+// A descriptor write refused for want of rights (a client installed below Program Files): a copy of the
+// launcher with administrator rights, behind the system's consent prompt, grants the user write access to
+// the descriptor's folder, and the write is made once more. Asked at most once per run, whatever the
+// answer: a declined prompt or a failed grant is not asked again, and nothing can loop. The main window
+// takes no input meanwhile: it is disabled, and no control keeps the focus (a disabled window's focused
+// control would still get keys); the focus comes back afterwards.
+bool RequestDescriptorRightsOnce(const Text& descriptorPath) {
+    static bool requested = false;
+    if (requested) return false;
+    requested = true;
+    const HWND window = MainWindowHandle();
+    const HWND focus = ::GetFocus();
+    ::SetFocus(nullptr);
+    const bool wasEnabled = ::EnableWindow(window, FALSE) == FALSE;
+    const bool granted = RequestDescriptorWriteGrant(descriptorPath, window);
+    ::EnableWindow(window, wasEnabled ? TRUE : FALSE);
+    if (focus != nullptr && ::IsWindow(focus)) ::SetFocus(focus);
+    return granted;
+}
+
 // Skin, settings, then the descriptor reset below the restored directory; the window is shown afterwards.
 void OnMainWindowCreated() {
     ApplySkin(2);
@@ -42,6 +63,9 @@ void OnGetClientPathClicked() {
     SetPathFieldText(directory);
     // Saved as the field reads back, after its text-changed event has run.
     WriteIniValue(SettingsFileName(), kSettingsSection, kSettingsKey, PathFieldText());
+    // The next launch raises the id here: the descriptor is written back unchanged now, so that a folder
+    // that refuses the write asks for rights at once, not at the launch.
+    WriteDescriptorBack(PathFieldText());
 }
 
 // 按钮1.
@@ -75,9 +99,12 @@ void RunExitSequence() {
 }  // namespace
 
 int StartProgram() {
+    // The copy started with administrator rights grants write access and does nothing else.
+    if (GrantRun grant = GrantRunOfThisProcess(); grant.marked) return static_cast<int>(RunWriteGrant(grant));
     // "D:" alone would name the drive's current folder, not its root: the path gets its backslash.
     ::SetCurrentDirectoryA(PathBelow(RunDirectory(), "").c_str());
     SetMessageFilter(FilterWindowKeys);
+    SetDescriptorRightsRequest(RequestDescriptorRightsOnce);
     if (LoadMainWindow(kMainWindowEvents) == nullptr) {
         ShowErrorBox(kMainWindowErrorText);
         return -1;

@@ -14,3 +14,13 @@ extern std::array<Text, 3> DescriptorTexts;
 // element outside its comments and CDATA sections; the new bytes
 // replace the file through a temporary file, so a failed write leaves the old descriptor whole.
 void RewriteDescriptorFile(const Text& installDirectory, DescriptorRewrite rewrite);
+
+// Writes the descriptor below the install directory back as it is, by the same way as a rewrite: the id
+// stays, and a folder that refuses the write is found now rather than at the next launch.
+void WriteDescriptorBack(const Text& installDirectory);
+
+// Asked when a descriptor write is refused for want of rights, with the descriptor's path; true when the
+// rights have been granted meanwhile, and the write is then made once more. None is set at first: such a
+// write then simply fails.
+using DescriptorRightsRequest = bool (*)(const Text& descriptorPath);
+void SetDescriptorRightsRequest(DescriptorRightsRequest request);

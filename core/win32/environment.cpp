@@ -32,8 +32,13 @@ Text DirectoryOfPath(std::string_view path) {
     return slash == std::string_view::npos ? Text() : Text(path.substr(0, slash));
 }
 
+Text ProgramPath() {
+    static const Text path = ModuleFileName();
+    return path;
+}
+
 Text RunDirectory() {
-    static const Text directory = DirectoryOfPath(ModuleFileName());
+    static const Text directory = DirectoryOfPath(ProgramPath());
     return directory;
 }
 

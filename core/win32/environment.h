@@ -3,6 +3,9 @@
 
 #include "core/pure/text.h"
 
+// The full path of the launcher's executable; empty when it cannot be had. Fixed by the first call.
+Text ProgramPath();
+
 // The directory of the launcher's executable, without a trailing backslash ("D:" for the root of a
 // drive); empty when the path holds no backslash. Fixed by the first call.
 Text RunDirectory();

@@ -14,6 +14,22 @@ bool IsRefusedForWriting(const Text& name) {
            ((attributes & kRefusedAttributes) != 0 || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
 }
 
+WriteOutcome RefusalOf(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_PRIVILEGE_NOT_HELD ? WriteOutcome::LackedRights
+                                                                             : WriteOutcome::Failed;
+}
+
+// Replacing a file that another process holds open (a client reading it as it starts) is refused with
+// "access denied" too. The file is asked for delete access, sharing everything, to tell that from a want of
+// rights: a holder gives a sharing violation, or is gone by now.
+WriteOutcome RefusalOfReplacing(const Text& name) {
+    DWORD error = ::GetLastError();
+    if (error != ERROR_ACCESS_DENIED) return RefusalOf(error);
+    UniqueFile probe(::CreateFileA(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return probe ? WriteOutcome::Failed : RefusalOf(::GetLastError());
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
@@ -22,6 +38,18 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
         bytes.remove_prefix(written);
     }
     return true;
+}
+
+WriteOutcome WriteFileParts(const Text& name, std::initializer_list<std::string_view> parts) {
+    // Windows refuses the write with "access denied" over these too, but rights would not lift that.
+    if (name.empty() || IsRefusedForWriting(name)) return WriteOutcome::Failed;
+    UniqueFile file(
+        ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return RefusalOf(::GetLastError());
+    for (std::string_view part : parts) {
+        if (!WriteAll(file.get(), part)) return WriteOutcome::Failed;
+    }
+    return ::CloseHandle(file.release()) ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 }  // namespace
@@ -50,31 +78,28 @@ ByteString ReadWholeFile(const Text& name) {
 }
 
 bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> parts) {
-    if (name.empty() || IsRefusedForWriting(name)) return false;
-    UniqueFile file(
-        ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return false;
-    for (std::string_view part : parts) {
-        if (!WriteAll(file.get(), part)) return false;
-    }
-    return ::CloseHandle(file.release()) != FALSE;
+    return WriteFileParts(name, parts) == WriteOutcome::Written;
 }
 
-bool ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting) {
-    if (name.empty()) return false;
+WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting) {
+    if (name.empty()) return WriteOutcome::Failed;
     if (::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (!replaceExisting || IsRefusedForWriting(name)) return false;
+        if (!replaceExisting || IsRefusedForWriting(name)) return WriteOutcome::Failed;
         // A file that another process holds open refuses a writer with no sharing: refuse it here too,
         // as the write in place would.
         UniqueFile probe(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!probe) return false;
+        if (!probe) return RefusalOf(::GetLastError());
     }
     Text temporary = JoinText(name, ".", std::to_string(::GetCurrentProcessId()), ".tmp");
     DWORD flags = MOVEFILE_WRITE_THROUGH | (replaceExisting ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (WriteWholeFile(temporary, {bytes}) && ::MoveFileExA(temporary.c_str(), name.c_str(), flags)) return true;
+    WriteOutcome outcome = WriteFileParts(temporary, {bytes});
+    if (outcome == WriteOutcome::Written) {
+        if (::MoveFileExA(temporary.c_str(), name.c_str(), flags)) return WriteOutcome::Written;
+        outcome = RefusalOfReplacing(name);
+    }
     ::DeleteFileA(temporary.c_str());
-    return false;
+    return outcome;
 }
 
 bool FileExists(const Text& name) {

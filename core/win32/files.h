@@ -14,10 +14,15 @@ ByteString ReadWholeFile(const Text& name);
 // then an existing file is unchanged; false as well when a write fails after the open.
 bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> parts);
 
+// How a write ended. LackedRights: the system refused it for want of rights (access denied, or a privilege
+// not held), which rights granted to the user can lift. Every other refusal is Failed: a read-only, hidden
+// or system file, a folder in the way, a file held open elsewhere, a missing folder, a full disk.
+enum class WriteOutcome { Written, LackedRights, Failed };
+
 // Puts bytes in place of a file through a temporary file beside it, so that a failed write (a full
 // disk) leaves the old file whole. Refuses exactly what WriteWholeFile refuses. With replaceExisting
-// false, a file that is already there stays and the result is false.
-bool ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting);
+// false, a file that is already there stays and the write fails.
+WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting);
 
 // True when a directory search for the name finds anything; wildcards match.
 bool FileExists(const Text& name);

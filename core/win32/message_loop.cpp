@@ -35,6 +35,16 @@ int RunMessageLoop() {
     return message.message == WM_QUIT ? static_cast<int>(message.wParam) : -1;
 }
 
+void WaitWithEvents(HANDLE object) {
+    for (;;) {
+        ProcessPendingMessages();
+        // Flags 0, as in the pause below: a quit request left queued does not wake the wait again and again.
+        DWORD woken = ::MsgWaitForMultipleObjectsEx(1, &object, INFINITE, QS_ALLINPUT, 0);
+        if (woken != WAIT_OBJECT_0 + 1) break;
+    }
+    ProcessPendingMessages();
+}
+
 void DelayWithEvents(int32_t ms) {
     if (ms <= 0) return;
     // Elapsed time in unsigned arithmetic stays right across the tick count's wrap-around.

@@ -20,6 +20,10 @@ bool ProcessPendingMessages();
 // Runs until the quit request arrives; returns its exit code.
 int RunMessageLoop();
 
+// Waits until the object is signalled while dispatching window events, so handlers may run inside it.
+// A quit request stays queued and does not end the wait.
+void WaitWithEvents(HANDLE object);
+
 // Pauses at least ms milliseconds while dispatching window events, so handlers may run inside it.
 // It waits for input between polls rather than spinning.
 void DelayWithEvents(int32_t ms);

@@ -57,6 +57,8 @@ using UniqueFind = UniqueResource<HandleTraits<HANDLE, ::FindClose, true>>;
 using UniqueKey = UniqueResource<HandleTraits<HKEY, ::RegCloseKey>>;
 using UniqueModule = UniqueResource<HandleTraits<HMODULE, ::FreeLibrary>>;
 using UniqueHook = UniqueResource<HandleTraits<HHOOK, ::UnhookWindowsHookEx>>;
+// Memory that Windows hands out with LocalAlloc: security descriptors, access lists, SIDs and their texts.
+using UniqueLocalMemory = UniqueResource<HandleTraits<HLOCAL, ::LocalFree>>;
 // GDI objects and memory device contexts.
 using UniqueFont = UniqueResource<HandleTraits<HFONT, ::DeleteObject>>;
 using UniqueBrush = UniqueResource<HandleTraits<HBRUSH, ::DeleteObject>>;

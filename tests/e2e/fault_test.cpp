@@ -6,6 +6,7 @@
 
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
+#include "tests/support/job_watch.h"
 #include "tests/support/launcher_session.h"
 #include "tests/support/standin_fixture.h"
 
@@ -42,6 +43,7 @@ const DescriptorFault kDescriptorFaults[] = {
 class DescriptorFaultTest : public StandinTest {};
 
 TEST_F(DescriptorFaultTest, ARefusedDescriptorKeepsEveryByteAndCountsOnOnceTheFaultIsGone) {
+    JobWatch watch;
     for (std::size_t i = 0; i < std::size(kDescriptorFaults); ++i) {
         const DescriptorFault& fault = kDescriptorFaults[i];
         SCOPED_TRACE(fault.name);
@@ -66,6 +68,8 @@ TEST_F(DescriptorFaultTest, ARefusedDescriptorKeepsEveryByteAndCountsOnOnceTheFa
         ASSERT_TRUE(launcher.Start());
         ASSERT_TRUE(launcher.Click(launcher.Control(kLaunchButtonId)));
         EXPECT_TRUE(launcher.Running());
+        // Rights would not lift any of these refusals: the launcher asks for none.
+        EXPECT_TRUE(watch.StartedFrom(launcher.exePath, launcher.ProcessId()).empty());
 
         holder.reset();
         EXPECT_EQ(RefusingAttributesOf(descriptor), fault.attributes & ~FILE_ATTRIBUTE_NORMAL);

@@ -20,4 +20,14 @@ TEST(DirectoryWithSlash, KeepsTheLastBackslash) {
     EXPECT_EQ(DirectoryWithSlash(""), "");
 }
 
+TEST(IsFullPath, OnlyPathsThatNeedNoCurrentFolderOrDrive) {
+    for (const char* path : {"C:\\Users\\u\\AppData\\Local", "c:\\", "\\\\server\\share"}) {
+        EXPECT_TRUE(IsFullPath(path)) << path;
+    }
+    for (const char* path :
+         {"", "Local", ".\\Local", "..", "\\Users", "C:", "C:Users", "1:\\x", "\\\\", "\\\\\\x"}) {
+        EXPECT_FALSE(IsFullPath(path)) << path;
+    }
+}
+
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
+#include <thread>
+
 #include "core/win32/unique_handle.h"
+#include "tests/support/immutable_mark.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -41,7 +45,8 @@ TEST_F(FilesTest, WriteRefusesWhatWindowsRefusesAndKeepsTheFile) {
         ASSERT_TRUE(WriteWholeFile(name, {"old"}));
         ASSERT_TRUE(::SetFileAttributesA(name.c_str(), attribute));
         EXPECT_FALSE(WriteWholeFile(name, {"new"})) << attribute;
-        EXPECT_FALSE(ReplaceWholeFile(name, "new", true)) << attribute;
+        // Rights would not lift these: the refusal is no lack of rights.
+        EXPECT_EQ(ReplaceWholeFile(name, "new", true), WriteOutcome::Failed) << attribute;
         EXPECT_EQ(ReadWholeFile(name), "old") << attribute;
     }
 }
@@ -55,7 +60,7 @@ TEST_F(FilesTest, SharingRulesWhileAnotherHolderHasTheFileOpen) {
         ASSERT_TRUE(reader);
         EXPECT_EQ(ReadWholeFile(name), "old");
         EXPECT_FALSE(WriteWholeFile(name, {"new"}));
-        EXPECT_FALSE(ReplaceWholeFile(name, "new", true));
+        EXPECT_EQ(ReplaceWholeFile(name, "new", true), WriteOutcome::Failed);
     }
     {
         // A writer: even reads fail.
@@ -69,13 +74,69 @@ TEST_F(FilesTest, SharingRulesWhileAnotherHolderHasTheFileOpen) {
 
 TEST_F(FilesTest, ReplaceGoesThroughATemporaryFileAndLeavesNoneBehind) {
     Text name = Path("descriptor.xml");
-    EXPECT_TRUE(ReplaceWholeFile(name, "first", true));
-    EXPECT_TRUE(ReplaceWholeFile(name, "second", true));
+    EXPECT_EQ(ReplaceWholeFile(name, "first", true), WriteOutcome::Written);
+    EXPECT_EQ(ReplaceWholeFile(name, "second", true), WriteOutcome::Written);
     EXPECT_EQ(ReadWholeFile(name), "second");
-    EXPECT_FALSE(ReplaceWholeFile(name, "third", false));  // an existing file stays
+    EXPECT_EQ(ReplaceWholeFile(name, "third", false), WriteOutcome::Failed);  // an existing file stays
     EXPECT_EQ(ReadWholeFile(name), "second");
-    EXPECT_FALSE(ReplaceWholeFile(Path("missing\\x.xml"), "x", true));
+    EXPECT_EQ(ReplaceWholeFile(Path("missing\\x.xml"), "x", true), WriteOutcome::Failed);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"descriptor.xml"});
+}
+
+// Clients read the descriptor when they start, each holding it open for a moment. One that opens it while it
+// is being replaced makes the replacement fail with "access denied", as a want of rights would; it must not
+// be taken for one (that would ask the user for administrator rights for nothing).
+TEST_F(FilesTest, AReaderThatHoldsTheFileForAMomentIsNoLackOfRights) {
+    const Text name = Path("application.xml");
+    ASSERT_TRUE(WriteWholeFile(name, {"<id>1</id>"}));
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done) {
+            UniqueFile held(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+            ::Sleep(0);
+        }
+    });
+    int written = 0, lackedRights = 0;
+    for (int i = 0; i < 300; ++i) {
+        WriteOutcome outcome = ReplaceWholeFile(name, "<id>" + std::to_string(i) + "</id>", true);
+        written += outcome == WriteOutcome::Written;
+        lackedRights += outcome == WriteOutcome::LackedRights;
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(lackedRights, 0) << written << " of 300 written";
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"application.xml"});
+}
+
+// A folder that refuses the user's changes, as one below Program Files does: the refusal is a lack of rights,
+// which a grant can lift, whichever step meets it, and the old file stays whole with nothing left beside it.
+TEST_F(FilesTest, ReplaceInAFolderThatRefusesChangesLacksRights) {
+    struct Case {
+        const char* refusing;
+        bool fileRefuses;
+        bool folderRefuses;
+    };
+    const Case cases[] = {
+        {"the file and its folder", true, true},
+        {"the file only (opening it for writing)", true, false},
+        {"the folder only (the temporary file)", false, true},
+    };
+    for (const Case& c : cases) {
+        TempFolder protectedFolder;
+        const Text name = protectedFolder.Path("application.xml");
+        ASSERT_TRUE(WriteWholeFile(name, {"<id>5</id>"}));
+        std::vector<std::string> marked;
+        if (c.fileRefuses) marked.push_back(name);
+        if (c.folderRefuses) marked.push_back(protectedFolder.path);
+        ImmutableMark mark(marked);
+        if (!mark.Applied()) GTEST_SKIP() << ImmutableMark::kSkipReason;
+        EXPECT_EQ(ReplaceWholeFile(name, "<id>1</id>", true), WriteOutcome::LackedRights) << c.refusing;
+        EXPECT_EQ(ReadWholeFile(name), "<id>5</id>") << c.refusing;
+        EXPECT_EQ(protectedFolder.Entries(), std::vector<std::string>{"application.xml"}) << c.refusing;
+        ASSERT_TRUE(mark.Clear());
+        EXPECT_EQ(ReplaceWholeFile(name, "<id>1</id>", true), WriteOutcome::Written) << c.refusing;
+    }
 }
 
 TEST_F(FilesTest, ExistsMatchesWildcardsAndDirectories) {
