@@ -9,7 +9,7 @@ edges=$(git ls-files '*.cpp' '*.h' | while read -r file; do
     from=$(dirname "$file")
     sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file" | while read -r included; do
         to=$(dirname "$included")
-        [ "$to" != "." ] && [ "$to" != "$from" ] && echo "$from $to"
+        if [ "$to" != "." ] && [ "$to" != "$from" ]; then echo "$from $to"; fi
     done
 done | sort | uniq -c | awk '{print $2, $3, $1}')
 

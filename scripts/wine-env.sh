@@ -86,8 +86,9 @@ vornex_start_display() {
   local announced="$vornex_display_record.number" pid number=
   rm -f "$announced"
   # Started from a subshell that ends at once, it is no child of ours: CTest ending a test program's process
-  # tree (on a timeout) leaves it running. Xvfb writes the number once it accepts connections.
-  (Xvfb -displayfd 3 -screen 0 "$((1280 * vornex_dpi / 96))x$((1024 * vornex_dpi / 96))x24" -nolisten tcp 3>"$announced" </dev/null >/dev/null 2>&1 9>&- &
+  # tree (on a timeout) leaves it running. Xvfb writes the number once it accepts connections. It does not
+  # reset when the last Wine program disconnects between tests, which would move the pointer off the desktop.
+  (Xvfb -displayfd 3 -screen 0 "$((1280 * vornex_dpi / 96))x$((1024 * vornex_dpi / 96))x24" -nolisten tcp -noreset 3>"$announced" </dev/null >/dev/null 2>&1 9>&- &
     echo $! >"$announced.pid")
   pid=$(cat "$announced.pid")
   rm -f "$announced.pid"
