@@ -7,12 +7,15 @@ namespace {
 UniqueFont MakeCaptionFont(bool bold, int dpi) {
     // In UTF-16: a face name in any script survives whatever the system's code page.
     NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
     LOGFONTW font{};
-    if (NonClientMetricsAt(metrics, dpi)) {
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
         font = metrics.lfCaptionFont;
     } else {
         GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
     }
+    // Both are made for the system's DPI.
+    font.lfHeight = FromSystemDpi(font.lfHeight, dpi);
     font.lfWeight = bold ? FW_SEMIBOLD : FW_NORMAL;
     return UniqueFont(CreateFontIndirectW(&font));
 }

@@ -129,7 +129,7 @@ void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const Fr
     const int gap = layout.sizes.captionGap;
     int textLeft = layout.border + gap;
     if (const HICON icon = SmallIcon(window.hwnd)) {
-        const int size = SystemMetricAt(SM_CXSMICON, layout.dpi);
+        const int size = FromSystemDpi(GetSystemMetrics(SM_CXSMICON), layout.dpi);
         const int x = layout.border + std::max((captionHeight - size) / 2, 0);
         DrawIconEx(canvas.dc(), x, (layout.outline + bottom - size) / 2, icon, size, size, 0, nullptr, DI_NORMAL);
         textLeft = x + size + gap;

@@ -32,9 +32,8 @@ void Canvas::Fill(const RECT& area, skin::Rgb color) const {
 void Canvas::CopyTo(HDC target, int x, int y) const { BitBlt(target, x, y, width_, height_, dc_.get(), 0, 0, SRCCOPY); }
 
 void FillFrame(HDC dc, const RECT& outer, int thickness, HBRUSH brush) {
-    const RECT sides[] = {{outer.left, outer.top, outer.right, outer.top + thickness},
-                          {outer.left, outer.bottom - thickness, outer.right, outer.bottom},
-                          {outer.left, outer.top, outer.left + thickness, outer.bottom},
-                          {outer.right - thickness, outer.top, outer.right, outer.bottom}};
-    for (const RECT& side : sides) FillRect(dc, &side, brush);
+    for (int i = 0; i < thickness; ++i) {
+        const RECT ring{outer.left + i, outer.top + i, outer.right - i, outer.bottom - i};
+        FrameRect(dc, &ring, brush);
+    }
 }
