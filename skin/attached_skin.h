@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include "core/win32/unique_handle.h"
 #include "skin/gdi_guards.h"
 #include "skin/pure/skin_format.h"
@@ -15,12 +17,19 @@ public:
     skin::Rgb Color(skin::ColorKey key) const { return look_.Color(key); }
     HBRUSH BackgroundBrush() const { return background_.get(); }
     HBRUSH EditBrush() const { return editBackground_.get(); }
-    // The system's caption font, in the weight the skin asks for.
-    HFONT CaptionFont() const { return captionFont_.get(); }
+    // The system's caption font at the DPI, in the weight the skin asks for. Made on first use for each
+    // DPI; the few last used are kept, since windows on monitors of different scales take turns painting.
+    HFONT CaptionFont(int dpi) const;
 
 private:
+    struct ScaledFont {
+        int dpi = 0;
+        UniqueFont font;
+    };
+
     skin::Skin look_;
     UniqueBrush background_;
     UniqueBrush editBackground_;
-    UniqueFont captionFont_;
+    mutable std::array<ScaledFont, 4> captionFonts_;
+    mutable size_t nextCaptionFont_ = 0;
 };

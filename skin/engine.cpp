@@ -6,6 +6,8 @@
 #include <new>
 #include <optional>
 
+#include "skin/dpi.h"
+
 namespace {
 
 // A fixed pool keeps the DLL free of the C++ library's heap machinery (and small). A thread with more
@@ -236,7 +238,10 @@ void DetachEngine() {
     engine->dwm.reset();
 }
 
-void StartEngine() { engine = new (engineStorage) Engine; }
+void StartEngine() {
+    engine = new (engineStorage) Engine;
+    BindDpiCalls();
+}
 
 void UnloadEngine() {
     if (engine->threadId == GetCurrentThreadId()) DetachEngine();

@@ -3,22 +3,28 @@
 #include <algorithm>
 
 #include "skin/caption_buttons.h"
+#include "skin/dpi.h"
+#include "skin/pure/caption_glyph.h"
+#include "skin/pure/scaled_sizes.h"
 
 namespace {
 
 using skin::ColorKey;
-using skin::MetricKey;
 using skin::Rgb;
 
 // Sizes in window coordinates, read from the window rather than computed from system metrics, so the
-// drawing always matches what the system laid out.
+// drawing always matches what the system laid out; the skin's own sizes at the window's DPI.
 struct FrameLayout {
     int width = 0, height = 0;
     RECT client{};
     int border = 0;  // thickness of the side frame
+    int dpi = skin::kDesignDpi;
+    skin::ScaledSizes sizes;
+    int outline = 1;  // within the side frame
+    int accent = 0;   // within the caption bar, below the outline
 };
 
-bool MeasureFrame(HWND hwnd, FrameLayout& layout) {
+bool MeasureFrame(HWND hwnd, const skin::Skin& look, FrameLayout& layout) {
     if (IsIconic(hwnd) || GetMenu(hwnd)) return false;
     RECT windowRect, clientRect;
     POINT origin{0, 0};
@@ -30,6 +36,11 @@ bool MeasureFrame(HWND hwnd, FrameLayout& layout) {
     layout.client = clientRect;
     OffsetRect(&layout.client, origin.x - windowRect.left, origin.y - windowRect.top);
     layout.border = layout.client.left;
+    layout.dpi = DpiOf(hwnd);
+    layout.sizes = skin::ScaleSizes(look, layout.dpi);
+    layout.outline = std::min(layout.sizes.line, std::max(layout.border, 1));
+    layout.accent = std::clamp(layout.sizes.captionAccent, 0,
+                               std::max(static_cast<int>(layout.client.top) - layout.outline - 1, 0));
     return layout.client.top > layout.border;  // there is a caption bar to draw
 }
 
@@ -51,46 +62,42 @@ HICON SmallIcon(HWND hwnd) {
     return icon;
 }
 
-void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-}
-
-void DrawGlyph(HDC dc, LRESULT code, const RECT& box, Rgb color, HFONT font) {
-    const int width = box.right - box.left, height = box.bottom - box.top;
-    const int size = std::max(std::min(width, height) * 2 / 5 | 1, 5);
-    const int x = box.left + (width - size) / 2, y = box.top + (height - size) / 2;
-    SetDCPenColor(dc, ToColorRef(color));
-    SelectScope pen(dc, GetStockObject(DC_PEN));
+void DrawGlyph(const Canvas& canvas, LRESULT code, const RECT& box, Rgb color, HFONT font,
+               const skin::ScaledSizes& sizes) {
+    skin::CaptionButtonKind kind;
     switch (code) {
         case HTCLOSE:
-            DrawLine(dc, x, y, x + size, y + size);
-            DrawLine(dc, x + size - 1, y, x - 1, y + size);
+            kind = skin::CaptionButtonKind::Close;
             break;
-        case HTMAXBUTTON: {
-            SelectScope hollow(dc, GetStockObject(HOLLOW_BRUSH));
-            Rectangle(dc, x, y, x + size, y + size);
+        case HTMAXBUTTON:
+            kind = skin::CaptionButtonKind::Maximize;
             break;
-        }
-        case HTMINBUTTON: DrawLine(dc, x, y + size / 2, x + size, y + size / 2); break;
+        case HTMINBUTTON:
+            kind = skin::CaptionButtonKind::Minimize;
+            break;
         case HTHELP: {
-            SelectScope selected(dc, font);
-            SetTextColor(dc, ToColorRef(color));
+            SelectScope selected(canvas.dc(), font);
+            SetTextColor(canvas.dc(), ToColorRef(color));
             RECT area = box;
-            DrawTextW(dc, L"?", 1, &area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-            break;
+            DrawTextW(canvas.dc(), L"?", 1, &area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+            return;
         }
+        default:
+            return;
     }
+    GdiFlush();  // the face beneath is in the pixels before they are written
+    skin::PaintCaptionGlyph(canvas.pixels(), canvas.width(), canvas.height(), kind,
+                            skin::PlaceCaptionGlyph(box.left, box.top, box.right, box.bottom, sizes), color);
 }
 
 void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& buttons, const AttachedSkin& skin,
-                        const Canvas& canvas, int bottom) {
+                        const FrameLayout& layout, const Canvas& canvas, int bottom) {
     const Rgb background = skin.Color(window.active ? ColorKey::CaptionActive : ColorKey::CaptionInactive);
     const Rgb text = skin.Color(window.active ? ColorKey::CaptionActiveText : ColorKey::CaptionInactiveText);
     for (int i = 0; i < buttons.count; ++i) {
         const CaptionButton& button = buttons.items[i];
         // The rightmost button reaches the outline, as the eye expects of a flat caption.
-        RECT box{button.left, 1, i == 0 ? canvas.width() - 1 : button.right, bottom};
+        RECT box{button.left, layout.outline, i == 0 ? canvas.width() - layout.outline : button.right, bottom};
         const bool enabled = IsEnabled(window.hwnd, button.hitCode);
         const bool pressed = enabled && window.pressedPart == button.hitCode && window.pressedInside;
         const bool hot = enabled && !pressed && window.pressedPart == HTNOWHERE && window.hotPart == button.hitCode;
@@ -104,7 +111,7 @@ void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& butto
             glyph = Blend(text, background, 0.6f);
         }
         if (i == 0) box.right = button.right;  // the glyph stays centred over the clickable part
-        DrawGlyph(canvas.dc(), button.hitCode, box, glyph, skin.CaptionFont());
+        DrawGlyph(canvas, button.hitCode, box, glyph, skin.CaptionFont(layout.dpi), layout.sizes);
     }
 }
 
@@ -112,34 +119,34 @@ void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const Fr
                  const Canvas& canvas) {
     const CaptionButtons buttons = CaptionButtonsOf(window.hwnd);
     const bool active = window.active;
-    const int accent = skin.look().Metric(MetricKey::CaptionAccentHeight);
-    const int bottom = layout.client.top - accent;
+    const int bottom = layout.client.top - layout.accent;
     canvas.Fill(RECT{0, 0, layout.width, layout.client.top},
                 skin.Color(active ? ColorKey::CaptionActive : ColorKey::CaptionInactive));
     canvas.Fill(RECT{0, bottom, layout.width, layout.client.top},
                 skin.Color(active ? ColorKey::CaptionAccent : ColorKey::FrameInactive));
 
     const int captionHeight = layout.client.top - layout.border;
-    int textLeft = layout.border + 6;
+    const int gap = layout.sizes.captionGap;
+    int textLeft = layout.border + gap;
     if (const HICON icon = SmallIcon(window.hwnd)) {
-        const int size = GetSystemMetrics(SM_CXSMICON);
+        const int size = FromSystemDpi(GetSystemMetrics(SM_CXSMICON), layout.dpi);
         const int x = layout.border + std::max((captionHeight - size) / 2, 0);
-        DrawIconEx(canvas.dc(), x, (1 + bottom - size) / 2, icon, size, size, 0, nullptr, DI_NORMAL);
-        textLeft = x + size + 6;
+        DrawIconEx(canvas.dc(), x, (layout.outline + bottom - size) / 2, icon, size, size, 0, nullptr, DI_NORMAL);
+        textLeft = x + size + gap;
     }
-    int textRight = layout.width - layout.border - 6;
-    if (buttons.count > 0) textRight = buttons.items[buttons.count - 1].left - 6;
+    int textRight = layout.width - layout.border - gap;
+    if (buttons.count > 0) textRight = buttons.items[buttons.count - 1].left - gap;
 
     wchar_t title[512];
     const int length = GetWindowTextW(window.hwnd, title, 512);
-    RECT textBox{textLeft, 1, textRight, bottom};
-    SelectScope font(canvas.dc(), skin.CaptionFont());
+    RECT textBox{textLeft, layout.outline, textRight, bottom};
+    SelectScope font(canvas.dc(), skin.CaptionFont(layout.dpi));
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(skin.Color(active ? ColorKey::CaptionActiveText
                                                           : ColorKey::CaptionInactiveText)));
     DrawTextW(canvas.dc(), title, length, &textBox, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 
-    DrawCaptionButtons(window, buttons, skin, canvas, bottom);
+    DrawCaptionButtons(window, buttons, skin, layout, canvas, bottom);
 }
 
 // The outline, then the rest of the side and bottom frame in the client's colour, so that the client
@@ -154,8 +161,7 @@ void DrawBorders(HDC dc, const AttachedSkin& skin, const FrameLayout& layout, bo
     const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
     for (const RECT& part : parts) FillRect(dc, &part, brush);
     SetDCBrushColor(dc, ToColorRef(skin.Color(active ? ColorKey::FrameActive : ColorKey::FrameInactive)));
-    const RECT outline{0, 0, layout.width, layout.height};
-    FrameRect(dc, &outline, brush);
+    FillFrame(dc, RECT{0, 0, layout.width, layout.height}, layout.outline, brush);
 }
 
 }  // namespace
@@ -163,7 +169,7 @@ void DrawBorders(HDC dc, const AttachedSkin& skin, const FrameLayout& layout, bo
 bool PaintFrame(SkinnedWindow& window, HDC dc) {
     const AttachedSkin* skin = CurrentSkin();
     FrameLayout layout;
-    if (!skin || !MeasureFrame(window.hwnd, layout)) return false;
+    if (!skin || !MeasureFrame(window.hwnd, skin->look(), layout)) return false;
     BorrowedDc windowDc(dc ? nullptr : window.hwnd, BorrowedDc::WholeWindow);
     const HDC target = dc ? dc : windowDc.get();
     if (!target) return false;

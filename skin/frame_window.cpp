@@ -168,6 +168,15 @@ LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM 
             if (window.pressedPart == HTNOWHERE) break;
             FinishPress(window, lParam);
             return 0;
+        // Moved to a monitor of another scale: whatever the window itself does about it, everything in it is
+        // drawn again at the new DPI, frame and caption buttons included.
+        case WM_DPICHANGED: {
+            const LRESULT result = CallNext(window, message, wParam, lParam);
+            if (IsSkinned(window)) {
+                RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            }
+            return result;
+        }
         case WM_CAPTURECHANGED:
             if (window.pressedPart != HTNOWHERE && reinterpret_cast<HWND>(lParam) != hwnd) {
                 window.pressedPart = HTNOWHERE;

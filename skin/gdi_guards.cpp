@@ -30,3 +30,10 @@ void Canvas::Fill(const RECT& area, skin::Rgb color) const {
 }
 
 void Canvas::CopyTo(HDC target, int x, int y) const { BitBlt(target, x, y, width_, height_, dc_.get(), 0, 0, SRCCOPY); }
+
+void FillFrame(HDC dc, const RECT& outer, int thickness, HBRUSH brush) {
+    for (int i = 0; i < thickness; ++i) {
+        const RECT ring{outer.left + i, outer.top + i, outer.right - i, outer.bottom - i};
+        FrameRect(dc, &ring, brush);
+    }
+}

@@ -17,6 +17,9 @@ inline skin::Rgb Blend(skin::Rgb from, skin::Rgb to, float share) {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
 }
 
+// A band `thickness` pixels wide along the inside of `outer`, as FrameRect draws one pixel wide.
+void FillFrame(HDC dc, const RECT& outer, int thickness, HBRUSH brush);
+
 // BeginPaint/EndPaint.
 class PaintScope {
 public:

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "skin/dpi.h"
 #include "skin/engine.h"
 #include "skin/pure/rounded_box.h"
+#include "skin/pure/scaled_sizes.h"
 
 namespace {
 
@@ -75,11 +77,11 @@ void PaintButton(const SkinnedWindow& window, HDC target) {
     const skin::ButtonColors colors = skin.look().Button(state);
     // Focus and the default button show in the border, whatever the face says.
     const skin::ButtonColors focusColors = skin.look().Button(ButtonState::Focused);
-    const int borderWidth = skin.look().Metric(skin::MetricKey::ButtonBorderWidth);
+    const skin::ScaledSizes sizes = skin::ScaleSizes(skin.look(), DpiOf(hwnd));
 
     skin::BoxStyle box;
-    box.radius = skin.look().Metric(skin::MetricKey::ButtonRadius);
-    box.borderWidth = borderWidth + (focused ? 1 : 0);
+    box.radius = sizes.buttonRadius;
+    box.borderWidth = focused ? sizes.focusedButtonBorder : sizes.buttonBorder;
     box.outside = skin.Color(ColorKey::WindowBackground);
     box.border = (enabled && (focused || isDefault)) ? focusColors.border : colors.border;
     box.face = colors.face;
@@ -90,9 +92,8 @@ void PaintButton(const SkinnedWindow& window, HDC target) {
     SelectScope selectedFont(canvas.dc(), font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(colors.text));
-    const int inset = borderWidth + 3;
-    DrawCaption(canvas.dc(), hwnd, style,
-                RECT{inset, borderWidth + 1, client.right - inset, client.bottom - borderWidth - 1});
+    const int insetX = sizes.buttonTextInsetX, insetY = sizes.buttonTextInsetY;
+    DrawCaption(canvas.dc(), hwnd, style, RECT{insetX, insetY, client.right - insetX, client.bottom - insetY});
     GdiFlush();
     skin::PaintRoundedBox(canvas.pixels(), canvas.width(), canvas.height(), box, skin::BoxPart::Edge);
     canvas.CopyTo(target, 0, 0);

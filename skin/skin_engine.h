@@ -13,7 +13,9 @@
 // caption buttons with hot and pressed states), and inside them push buttons (normal, hot, pressed,
 // focused, disabled), edit boxes (border, text and background) and text labels (text colour; a label
 // its window made transparent stays transparent). Sizes, fonts, hit testing, focus, keyboard handling and
-// the messages the windows send stay exactly as they were.
+// the messages the windows send stay exactly as they were. The skin's sizes (corner radii, border widths,
+// the caption's accent) are for 96 DPI: each window draws them, and its caption font and glyphs, scaled to
+// its own DPI, and again at the new one when it moves to a monitor of another scale.
 //
 // Calling again with a good skin replaces the skin and repaints everything. A refused skin (a null
 // pointer, a length of 0 or less, bytes that do not begin with ".SHE", a file cut short or malformed)

@@ -49,6 +49,8 @@ void Paste(Picture& sheet, const Picture& part, int left, int top) {
 // The engine loaded and a main window shown in the system's look, the pointer away from it.
 class ContactSheetTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { MakeProcessDpiAware(); }
+
     void SetUp() override {
         std::filesystem::create_directories(SCREENSHOT_DIR);
         ASSERT_TRUE(engine.loaded());
@@ -93,6 +95,20 @@ TEST_F(ContactSheetTest, LauncherSkinWithHelpWindow) {
     windows.CreateHelp();
     ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-help.bmp", CaptureWindow(windows.help)));
     ASSERT_TRUE(WriteBmp(SCREENSHOT_DIR "/skin02-main-inactive.bmp", CaptureWindow(windows.main)));
+}
+
+// The same at the screen's scale, named after it: run at 96, 120, 144 and 192 DPI.
+TEST_F(ContactSheetTest, LauncherSkinAtTheScreensScale) {
+    ASSERT_EQ(engine.Attach(SkinFileNumber(2).bytes), 1);
+    const auto named = [](const char* name) {
+        std::string path = SCREENSHOT_DIR "/";
+        return path.append(name).append("-").append(std::to_string(ScreenDpi())).append("dpi.bmp");
+    };
+    ShowStates(windows);
+    ASSERT_TRUE(WriteBmp(named("skin02-main-states"), CaptureWindow(windows.main)));
+    LeaveHoveredButton(windows, *Parse(SkinFileNumber(2).bytes).skin);
+    windows.CreateHelp();
+    ASSERT_TRUE(WriteBmp(named("skin02-help"), CaptureWindow(windows.help)));
 }
 
 }  // namespace

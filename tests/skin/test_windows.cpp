@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "skin/pure/scaled_sizes.h"
+
 TestWindows::Counts TestWindows::counts;
 std::function<void(int)> TestWindows::onClick;
 
@@ -33,6 +35,13 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
         }
         case WM_CLOSE: ++TestWindows::counts.closeRequests; return 0;
+        case WM_DPICHANGED: {  // as the launcher does
+            ++TestWindows::counts.dpiChanges;
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -59,11 +68,15 @@ void RegisterClassOnce(const char* name, WNDPROC procedure) {
 
 constexpr DWORD kFixedFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
 
+int Scaled(int designPixels) { return skin::ScaleToDpi(designPixels, ScreenDpi()); }
+
+// The place is left, top, width and height in the 96-DPI design.
 HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, DWORD exStyle, int id, RECT place,
                 HFONT font) {
-    HWND control = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                                   place.right, place.bottom, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   GetModuleHandleA(nullptr), nullptr);
+    HWND control =
+        CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, Scaled(place.left),
+                        Scaled(place.top), Scaled(place.right), Scaled(place.bottom), parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }
@@ -231,11 +244,29 @@ POINT InWindow(HWND window, HWND control, POINT point) {
 
 POINT InWindow(HWND window, POINT clientPoint) { return InWindow(window, window, clientPoint); }
 
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void MakeProcessDpiAware() {
+    using AwarenessCall = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    const auto setAwareness = reinterpret_cast<AwarenessCall>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    if (setAwareness && (setAwareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) ||
+                         setAwareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE))) {
+        return;
+    }
+    SetProcessDPIAware();
+}
+
 TestWindows::TestWindows()
-    : boldFont_(CreateFontA(-21, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Tahoma")),
-      labelFont_(CreateFontA(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Tahoma")) {
+    : boldFont_(CreateFontA(Scaled(-21), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Tahoma")),
+      labelFont_(CreateFontA(Scaled(-20), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Tahoma")) {
     counts = {};
     onClick = nullptr;
     RegisterClassOnce(kMainClass, MainProc);
@@ -250,8 +281,8 @@ TestWindows::~TestWindows() {
 }
 
 void TestWindows::CreateMain() {
-    main = CreateWindowExA(WS_EX_TOPMOST, kMainClass, "Vornex", kFixedFrame, 0, 0, 522, 359, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    main = CreateWindowExA(WS_EX_TOPMOST, kMainClass, "Vornex", kFixedFrame, 0, 0, Scaled(522), Scaled(359),
+                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     const auto guiFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     constexpr DWORD kButton = BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE | WS_TABSTOP;
     edit = AddControl(main, "EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kEditId,
@@ -266,8 +297,8 @@ void TestWindows::CreateMain() {
 }
 
 void TestWindows::CreateHelp() {
-    help = CreateWindowExA(0, kHelpClass, "Help", kFixedFrame, 466, 362, 558, 403, main, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    help = CreateWindowExA(0, kHelpClass, "Help", kFixedFrame, Scaled(466), Scaled(362), Scaled(558), Scaled(403),
+                           main, nullptr, GetModuleHandleA(nullptr), nullptr);
     label = AddControl(help, "STATIC",
                        "How to use: choose the client program with the first button, then start as many copies "
                        "as you like. Close all ends every copy at once. The path you pick is kept for next time.",
@@ -276,6 +307,6 @@ void TestWindows::CreateHelp() {
 }
 
 void ParkCursor() {
-    SetCursorPos(1015, 120);
+    SetCursorPos(Scaled(1015), Scaled(120));
     PumpMessages(30);
 }

@@ -54,9 +54,17 @@ void PumpMessages(int milliseconds = 0);
 POINT InWindow(HWND window, HWND control, POINT point);
 POINT InWindow(HWND window, POINT clientPoint);
 
+// The screen's DPI, as the window system gives it to this program.
+int ScreenDpi();
+// Asks for the screen's real pixels, as the launcher does (aware of each monitor's DPI where the system
+// knows it), instead of a virtual 96 DPI. Before any window is made.
+void MakeProcessDpiAware();
+
 // A main window like the launcher's (522x359, fixed frame, topmost) with an edit box and four push
-// buttons, and a help window with a transparent word-wrapping label. The main window answers
-// WM_NCHITTEST with HTCAPTION over its client background, and counts what its controls report.
+// buttons, and a help window with a transparent word-wrapping label, their sizes, places and fonts
+// designed for 96 DPI and scaled to the screen's. The main window answers WM_NCHITTEST with HTCAPTION
+// over its client background, moves to the rectangle WM_DPICHANGED suggests, and counts what its
+// controls report.
 class TestWindows {
 public:
     static constexpr int kButtonCount = 4;
@@ -79,6 +87,7 @@ public:
         std::array<int, kButtonCount> clicks{};
         int editChanges = 0;
         int closeRequests = 0;
+        int dpiChanges = 0;
     };
     static Counts counts;
     // Runs inside the main window's procedure when a button reports a click, after it was counted.
