@@ -28,7 +28,7 @@ std::vector<BenchRow> CloseAllBench() {
     for (int run = 0; run < kRuns; ++run) {
         for (const Text& exe : exes) clients.StartReady(exe);
         ::SetForegroundWindow(launcher.Main());  // the clients took the activation
-        launcher.Settle();  // the activation's repaint is no part of closing
+        launcher.Settle();                       // the activation's repaint is no part of closing
         const double processorBefore = host.ProcessorMs();
         const double start = NowMs();
         launcher.ClickInOneBatch({launcher.Control(kCloseAllButtonId)});

@@ -10,18 +10,20 @@
 #include <vector>
 
 #include "core/pure/descriptor.h"
-#include "core/win32/files.h"
 #include "core/pure/paths.h"
+#include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
-#include "tests/support/screen_capture.h"
 #include "process/process_lookup.h"
 #include "tests/support/launcher_session.h"
+#include "tests/support/screen_capture.h"
 #include "tests/support/standin_windows.h"
 
 namespace {
 
 // The client windows once there are exactly that many, or what there is after 10 s.
-std::vector<std::string> WaitForClientCount(std::size_t count) { return WaitForStandinCaptions(Exactly, count, 10000); }
+std::vector<std::string> WaitForClientCount(std::size_t count) {
+    return WaitForStandinCaptions(Exactly, count, 10000);
+}
 
 std::string Joined(const std::vector<std::string>& captions) {
     std::string text;
@@ -39,8 +41,8 @@ bool StartClientByHand(const std::string& installDirectory) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, installDirectory.c_str(),
-                          &startup, &started)) {
+    if (!::CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          installDirectory.c_str(), &startup, &started)) {
         return false;
     }
     UniqueHandle process(started.hProcess), thread(started.hThread);
@@ -72,7 +74,8 @@ void CloseWithEsc(LauncherSession& launcher, Account& account) {
     ::SetForegroundWindow(launcher.Main());
     launcher.Key(VK_ESCAPE);
     const DWORD exitCode = launcher.WaitForExit(5000);
-    account.Expect(exitCode == 0, "Esc closes the launcher: exit code " + std::to_string(static_cast<long>(exitCode)));
+    account.Expect(exitCode == 0,
+                   "Esc closes the launcher: exit code " + std::to_string(static_cast<long>(exitCode)));
 }
 
 }  // namespace

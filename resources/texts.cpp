@@ -14,7 +14,8 @@ const char kLabelFontFace[] = "微软雅黑";
 const char kUsageText[] =
     "1.电脑首次使用需先打开一个Tavrik，然后点击一键取Tavrik路径。路径就会显示在左边了。\r\n\r\n"
     "2.点击多开Tavrik即可多开，点一次多开一个号，无限制，根据你的电脑配置多少都可以开。"
-    "本软件绿色版，不需要安装，不加载您的驱动，不占您的内存，界面舒适优雅。是现在市面上最好的Tavrik多开器。\r\n\r\n"
+    "本软件绿色版，不需要安装，不加载您的驱动，不占您的内存，界面舒适优雅。是现在市面上最好的Tavrik多开器。\r\n\r"
+    "\n"
     "3.点击关闭所有Tavrik即可结束所有Tavrik进程，不用一个一个退出。\r\n";
 
 const char kSkinBindingErrorText[] = "无法加载皮肤引擎 SkinH_EL.dll 或其入口 SkinH_AttachRes，程序将退出。";

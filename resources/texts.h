@@ -3,10 +3,10 @@
 
 extern const char kMainWindowCaption[];
 extern const char kHelpWindowCaption[];
-extern const char kGetClientPathButtonText[];  // 按钮2
-extern const char kLaunchInstanceButtonText[]; // 按钮1
-extern const char kCloseAllButtonText[];       // 按钮3
-extern const char kHelpButtonText[];           // 按钮4
+extern const char kGetClientPathButtonText[];   // 按钮2
+extern const char kLaunchInstanceButtonText[];  // 按钮1
+extern const char kCloseAllButtonText[];        // 按钮3
+extern const char kHelpButtonText[];            // 按钮4
 extern const char kButtonFontFace[];
 extern const char kLabelFontFace[];
 extern const char kUsageText[];

@@ -1,7 +1,7 @@
 #include "skin/engine.h"
 
-#include <dwmapi.h>
 #include <windows.h>
+#include <dwmapi.h>
 
 #include <new>
 #include <optional>
@@ -110,8 +110,10 @@ bool IsTextLabel(LONG_PTR style) {
         case SS_CENTER:
         case SS_RIGHT:
         case SS_SIMPLE:
-        case SS_LEFTNOWORDWRAP: return true;
-        default: return false;
+        case SS_LEFTNOWORDWRAP:
+            return true;
+        default:
+            return false;
     }
 }
 

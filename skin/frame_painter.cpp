@@ -47,10 +47,14 @@ bool MeasureFrame(HWND hwnd, const skin::Skin& look, FrameLayout& layout) {
 bool IsEnabled(HWND hwnd, LRESULT code) {
     const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
     switch (code) {
-        case HTCLOSE: return !(GetClassLongPtrA(hwnd, GCL_STYLE) & CS_NOCLOSE);
-        case HTMINBUTTON: return (style & WS_MINIMIZEBOX) != 0;
-        case HTMAXBUTTON: return (style & WS_MAXIMIZEBOX) != 0;
-        default: return true;
+        case HTCLOSE:
+            return !(GetClassLongPtrA(hwnd, GCL_STYLE) & CS_NOCLOSE);
+        case HTMINBUTTON:
+            return (style & WS_MINIMIZEBOX) != 0;
+        case HTMAXBUTTON:
+            return (style & WS_MAXIMIZEBOX) != 0;
+        default:
+            return true;
     }
 }
 
@@ -100,12 +104,14 @@ void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& butto
         RECT box{button.left, layout.outline, i == 0 ? canvas.width() - layout.outline : button.right, bottom};
         const bool enabled = IsEnabled(window.hwnd, button.hitCode);
         const bool pressed = enabled && window.pressedPart == button.hitCode && window.pressedInside;
-        const bool hot = enabled && !pressed && window.pressedPart == HTNOWHERE && window.hotPart == button.hitCode;
+        const bool hot =
+            enabled && !pressed && window.pressedPart == HTNOWHERE && window.hotPart == button.hitCode;
         const bool close = button.hitCode == HTCLOSE;
         Rgb glyph = text;
         if (pressed || hot) {
-            canvas.Fill(box, skin.Color(close ? (pressed ? ColorKey::ClosePressed : ColorKey::CloseHot)
-                                              : (pressed ? ColorKey::CaptionButtonPressed : ColorKey::CaptionButtonHot)));
+            canvas.Fill(
+                box, skin.Color(close ? (pressed ? ColorKey::ClosePressed : ColorKey::CloseHot)
+                                      : (pressed ? ColorKey::CaptionButtonPressed : ColorKey::CaptionButtonHot)));
             if (close) glyph = skin.Color(ColorKey::CloseGlyph);
         } else if (!enabled) {
             glyph = Blend(text, background, 0.6f);
@@ -142,8 +148,8 @@ void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const Fr
     RECT textBox{textLeft, layout.outline, textRight, bottom};
     SelectScope font(canvas.dc(), skin.CaptionFont(layout.dpi));
     SetBkMode(canvas.dc(), TRANSPARENT);
-    SetTextColor(canvas.dc(), ToColorRef(skin.Color(active ? ColorKey::CaptionActiveText
-                                                          : ColorKey::CaptionInactiveText)));
+    SetTextColor(canvas.dc(),
+                 ToColorRef(skin.Color(active ? ColorKey::CaptionActiveText : ColorKey::CaptionInactiveText)));
     DrawTextW(canvas.dc(), title, length, &textBox, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 
     DrawCaptionButtons(window, buttons, skin, layout, canvas, bottom);

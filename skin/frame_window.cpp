@@ -52,11 +52,16 @@ void SetHotPart(SkinnedWindow& window, LRESULT part) {
 WPARAM CommandFor(HWND hwnd, LRESULT part) {
     const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
     switch (part) {
-        case HTCLOSE: return (GetClassLongPtrA(hwnd, GCL_STYLE) & CS_NOCLOSE) ? 0 : SC_CLOSE;
-        case HTMINBUTTON: return (style & WS_MINIMIZEBOX) ? SC_MINIMIZE : 0;
-        case HTMAXBUTTON: return (style & WS_MAXIMIZEBOX) ? (IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE) : 0;
-        case HTHELP: return SC_CONTEXTHELP;
-        default: return 0;
+        case HTCLOSE:
+            return (GetClassLongPtrA(hwnd, GCL_STYLE) & CS_NOCLOSE) ? 0 : SC_CLOSE;
+        case HTMINBUTTON:
+            return (style & WS_MINIMIZEBOX) ? SC_MINIMIZE : 0;
+        case HTMAXBUTTON:
+            return (style & WS_MAXIMIZEBOX) ? (IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE) : 0;
+        case HTHELP:
+            return SC_CONTEXTHELP;
+        default:
+            return 0;
     }
 }
 

@@ -29,7 +29,9 @@ void Canvas::Fill(const RECT& area, skin::Rgb color) const {
     FillRect(dc_.get(), &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-void Canvas::CopyTo(HDC target, int x, int y) const { BitBlt(target, x, y, width_, height_, dc_.get(), 0, 0, SRCCOPY); }
+void Canvas::CopyTo(HDC target, int x, int y) const {
+    BitBlt(target, x, y, width_, height_, dc_.get(), 0, 0, SRCCOPY);
+}
 
 void FillFrame(HDC dc, const RECT& outer, int thickness, HBRUSH brush) {
     for (int i = 0; i < thickness; ++i) {

@@ -40,7 +40,10 @@ class BorrowedDc {
 public:
     enum Area { Client, WholeWindow };
     BorrowedDc(HWND window, Area area)
-        : window_(window), dc_(!window ? nullptr : area == WholeWindow ? GetWindowDC(window) : GetDC(window)) {}
+        : window_(window),
+          dc_(!window               ? nullptr
+              : area == WholeWindow ? GetWindowDC(window)
+                                    : GetDC(window)) {}
     BorrowedDc(const BorrowedDc&) = delete;
     BorrowedDc& operator=(const BorrowedDc&) = delete;
     ~BorrowedDc() {

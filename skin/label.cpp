@@ -18,7 +18,8 @@ LRESULT LabelMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM 
         case WM_SETTEXT:
         case WM_ENABLE: {
             const LRESULT result = CallNext(window, message, wParam, lParam);
-            if (IsSkinned(window)) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            if (IsSkinned(window))
+                RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
             return result;
         }
     }

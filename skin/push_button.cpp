@@ -17,15 +17,24 @@ using skin::ColorKey;
 UINT TextFormat(HWND hwnd, LONG_PTR style) {
     UINT format = DT_CENTER;
     switch (style & BS_CENTER) {
-        case BS_LEFT: format = DT_LEFT; break;
-        case BS_RIGHT: format = DT_RIGHT; break;
+        case BS_LEFT:
+            format = DT_LEFT;
+            break;
+        case BS_RIGHT:
+            format = DT_RIGHT;
+            break;
     }
     if (!(style & BS_MULTILINE)) {
         format |= DT_SINGLELINE;
         switch (style & BS_VCENTER) {
-            case BS_TOP: format |= DT_TOP; break;
-            case BS_BOTTOM: format |= DT_BOTTOM; break;
-            default: format |= DT_VCENTER;
+            case BS_TOP:
+                format |= DT_TOP;
+                break;
+            case BS_BOTTOM:
+                format |= DT_BOTTOM;
+                break;
+            default:
+                format |= DT_VCENTER;
         }
     } else {
         format |= DT_WORDBREAK;
@@ -69,11 +78,11 @@ void PaintButton(const SkinnedWindow& window, HDC target) {
     const bool pressed = (SendMessageA(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
     const bool focused = enabled && GetFocus() == hwnd;
     const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    const ButtonState state = !enabled          ? ButtonState::Disabled
-                              : pressed         ? ButtonState::Pressed
+    const ButtonState state = !enabled           ? ButtonState::Disabled
+                              : pressed          ? ButtonState::Pressed
                               : window.mouseOver ? ButtonState::Hot
-                              : focused         ? ButtonState::Focused
-                                                : ButtonState::Normal;
+                              : focused          ? ButtonState::Focused
+                                                 : ButtonState::Normal;
     const skin::ButtonColors colors = skin.look().Button(state);
     // Focus and the default button show in the border, whatever the face says.
     const skin::ButtonColors focusColors = skin.look().Button(ButtonState::Focused);
@@ -115,8 +124,11 @@ LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LP
             PaintButton(window, paint.dc());
             return 0;
         }
-        case WM_PRINTCLIENT: PaintButton(window, reinterpret_cast<HDC>(wParam)); return 0;
-        case WM_ERASEBKGND: return 1;
+        case WM_PRINTCLIENT:
+            PaintButton(window, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
         case WM_MOUSEMOVE: {
             const LRESULT result = CallNext(window, message, wParam, lParam);
             if (!window.mouseOver && IsSkinned(window)) {
@@ -127,7 +139,9 @@ LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LP
             }
             return result;
         }
-        case WM_MOUSELEAVE: window.mouseOver = false; [[fallthrough]];
+        case WM_MOUSELEAVE:
+            window.mouseOver = false;
+            [[fallthrough]];
         // The button draws itself straight away, outside WM_PAINT, while handling these.
         case WM_SETFOCUS:
         case WM_KILLFOCUS:

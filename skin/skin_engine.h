@@ -23,5 +23,5 @@
 // thread, calls from any other thread are refused and change nothing. Unloading the DLL detaches it too.
 #pragma once
 
-extern "C" int __stdcall SkinH_AttachRes(const unsigned char* skin, int length,
-                                                                const char* text, int a, int b, int c);
+extern "C" int __stdcall SkinH_AttachRes(const unsigned char* skin, int length, const char* text, int a, int b,
+                                         int c);

@@ -21,7 +21,8 @@ SIZE OuterSize(UINT dpi) { return SIZE{ScaleToDpi(kDesignSize.cx, dpi), ScaleToD
 // The window's fonts at one DPI: the default GUI font, and 微软雅黑 for the label.
 struct Fonts {
     UniqueFont gui, label;
-    explicit Fonts(UINT dpi) : gui(GuiFontAt(dpi)), label(MakeFont(kLabelFontFace, ScaleToDpi(20, dpi), FW_NORMAL)) {}
+    explicit Fonts(UINT dpi)
+        : gui(GuiFontAt(dpi)), label(MakeFont(kLabelFontFace, ScaleToDpi(20, dpi), FW_NORMAL)) {}
 };
 
 // The hidden window that owns the help window, so that the help window gets no taskbar button.
@@ -113,10 +114,16 @@ void HelpWindow::OnClose() {
 
 LRESULT HelpWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CTLCOLORSTATIC: return OnLabelColor(reinterpret_cast<HDC>(wParam));
-        case kDpiChangedMessage: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
-        case WM_CLOSE: OnClose(); return 0;
-        default: return DefaultHandling(message, wParam, lParam);
+        case WM_CTLCOLORSTATIC:
+            return OnLabelColor(reinterpret_cast<HDC>(wParam));
+        case kDpiChangedMessage:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_CLOSE:
+            OnClose();
+            return 0;
+        default:
+            return DefaultHandling(message, wParam, lParam);
     }
 }
 

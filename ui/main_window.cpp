@@ -34,9 +34,12 @@ struct Fonts {
 
     HFONT For(int controlId) const {
         switch (controlId) {
-            case kLaunchButtonId: return launchButton.get();
-            case kCloseAllButtonId: return closeAllButton.get();
-            default: return gui.get();
+            case kLaunchButtonId:
+                return launchButton.get();
+            case kCloseAllButtonId:
+                return closeAllButton.get();
+            default:
+                return gui.get();
         }
     }
 };
@@ -77,11 +80,20 @@ void MainWindow::OnCommand(int id, int code) {
     }
     if (code != BN_CLICKED) return;
     switch (id) {
-        case kGetPathButtonId: Raise(events.getClientPathClicked); break;
-        case kLaunchButtonId: Raise(events.launchInstanceClicked); break;
-        case kCloseAllButtonId: Raise(events.closeAllClicked); break;
-        case kHelpButtonId: Raise(events.helpClicked); break;
-        default: break;
+        case kGetPathButtonId:
+            Raise(events.getClientPathClicked);
+            break;
+        case kLaunchButtonId:
+            Raise(events.launchInstanceClicked);
+            break;
+        case kCloseAllButtonId:
+            Raise(events.closeAllClicked);
+            break;
+        case kHelpButtonId:
+            Raise(events.helpClicked);
+            break;
+        default:
+            break;
     }
 }
 
@@ -105,12 +117,22 @@ void MainWindow::OnDestroy() {
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
-        case WM_LBUTTONDOWN: OnBackgroundPressed(); return 0;
-        case WM_CTLCOLOREDIT: return OnEditColor(reinterpret_cast<HDC>(wParam));
-        case kDpiChangedMessage: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
-        case WM_DESTROY: OnDestroy(); return 0;
-        default: return DefaultHandling(message, wParam, lParam);
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnBackgroundPressed();
+            return 0;
+        case WM_CTLCOLOREDIT:
+            return OnEditColor(reinterpret_cast<HDC>(wParam));
+        case kDpiChangedMessage:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        default:
+            return DefaultHandling(message, wParam, lParam);
     }
 }
 

@@ -84,7 +84,8 @@ void BindSkinEngine() {
         if (library) break;
     }
     if (!library) FailToBind(places);
-    auto entry = reinterpret_cast<AttachSkin>(reinterpret_cast<void*>(::GetProcAddress(library.get(), kSkinEntryPoint)));
+    auto entry =
+        reinterpret_cast<AttachSkin>(reinterpret_cast<void*>(::GetProcAddress(library.get(), kSkinEntryPoint)));
     if (entry == nullptr) {
         library.reset();
         FailToBind(places);

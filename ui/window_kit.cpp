@@ -12,7 +12,8 @@ bool KeyHeld(int virtualKey) { return (::GetKeyState(virtualKey) & 0x8000) != 0;
 
 POINT CenteredOrigin(SIZE outer) {
     // Integer division truncates toward zero, also for a negative difference.
-    return POINT{(::GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2, (::GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2};
+    return POINT{(::GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2,
+                 (::GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2};
 }
 
 UniqueFont MakeFont(std::string_view face, int characterHeight, int weight) {
@@ -24,10 +25,11 @@ UniqueFont MakeFont(std::string_view face, int characterHeight, int weight) {
 
 HWND AddControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font) {
     const Place place = ScaleToDpi(design.place, dpi);
-    HWND control = ::CreateWindowExW(design.exStyle, design.className, OwnText(design.text).c_str(),
-                                     WS_CHILD | WS_VISIBLE | design.style, place.left, place.top, place.width,
-                                     place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
-                                     reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    HWND control =
+        ::CreateWindowExW(design.exStyle, design.className, OwnText(design.text).c_str(),
+                          WS_CHILD | WS_VISIBLE | design.style, place.left, place.top, place.width, place.height,
+                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
+                          reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (control != nullptr) ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }

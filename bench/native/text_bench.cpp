@@ -77,13 +77,15 @@ void FindTextOver(benchmark::State& state, const char* kind) {
 
 void MemmemOver(benchmark::State& state, const char* kind) {
     const std::string& text = Cached(kind);
-    for (auto _ : state) benchmark::DoNotOptimize(memmem(text.data(), text.size(), kNeedle.data(), kNeedle.size()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(memmem(text.data(), text.size(), kNeedle.data(), kNeedle.size()));
     SetBytes(state, text.size());
 }
 
 void ReplaceTextOver(benchmark::State& state, const char* kind) {
     const std::string& text = Cached(kind);
-    for (auto _ : state) benchmark::DoNotOptimize(ReplaceText(text, kNeedle, "</app>", std::nullopt, std::nullopt, true));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReplaceText(text, kNeedle, "</app>", std::nullopt, std::nullopt, true));
     SetBytes(state, text.size());
 }
 
@@ -102,7 +104,8 @@ BENCHMARK_CAPTURE(ReplaceTextOver, gbk, "gbk")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RewriteOf, reset_4k, "descriptor-4k", DescriptorRewrite::Reset);
 BENCHMARK_CAPTURE(RewriteOf, reset_64m, "descriptor-64m", DescriptorRewrite::Reset)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RewriteOf, increment_4k, "descriptor-4k", DescriptorRewrite::Increment);
-BENCHMARK_CAPTURE(RewriteOf, increment_64m, "descriptor-64m", DescriptorRewrite::Increment)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RewriteOf, increment_64m, "descriptor-64m", DescriptorRewrite::Increment)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RewriteOf, commented_increment_4k, "commented-4k", DescriptorRewrite::Increment);
 BENCHMARK_CAPTURE(RewriteOf, commented_increment_64m, "commented-64m", DescriptorRewrite::Increment)
     ->Unit(benchmark::kMillisecond);
@@ -113,7 +116,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const double bytes = run.counters.count("bytes_per_second") ? run.counters.at("bytes_per_second").value : 0;
+            const double bytes =
+                run.counters.count("bytes_per_second") ? run.counters.at("bytes_per_second").value : 0;
             if (bytes > 0) nsPerByte_[run.benchmark_name()] = 1e9 / bytes;
         }
     }
@@ -122,7 +126,8 @@ public:
         Ratio("FindText / memmem, ASCII (goal <= 2)", "FindTextOver/ascii", "MemmemOver/ascii");
         Ratio("FindText / memmem, GBK", "FindTextOver/gbk", "MemmemOver/gbk");
         Ratio("Reset per byte, 64 MiB / 4 KiB (1 = linear)", "RewriteOf/reset_64m", "RewriteOf/reset_4k");
-        Ratio("Increment per byte, 64 MiB / 4 KiB (1 = linear)", "RewriteOf/increment_64m", "RewriteOf/increment_4k");
+        Ratio("Increment per byte, 64 MiB / 4 KiB (1 = linear)", "RewriteOf/increment_64m",
+              "RewriteOf/increment_4k");
         Ratio("Increment per byte, comments and CDATA all through, 64 MiB / 4 KiB (1 = linear)",
               "RewriteOf/commented_increment_64m", "RewriteOf/commented_increment_4k");
         Ratio("ReplaceText per byte, GBK / ASCII", "ReplaceTextOver/gbk", "ReplaceTextOver/ascii");

@@ -87,8 +87,8 @@ WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool rep
         if (!replaceExisting || IsRefusedForWriting(name)) return WriteOutcome::Failed;
         // A file that another process holds open refuses a writer with no sharing: refuse it here too,
         // as the write in place would.
-        UniqueFile probe(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+        UniqueFile probe(
+            ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!probe) return RefusalOf(::GetLastError());
     }
     Text temporary = JoinText(name, ".", std::to_string(::GetCurrentProcessId()), ".tmp");

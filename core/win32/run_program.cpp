@@ -7,8 +7,8 @@
 namespace {
 
 WORD ShowCommand(int showMode) {
-    static constexpr WORD kCommands[] = {SW_HIDE,           SW_SHOWNORMAL,      SW_SHOWMINIMIZED,
-                                         SW_SHOWMAXIMIZED,  SW_SHOWNOACTIVATE,  SW_MINIMIZE};
+    static constexpr WORD kCommands[] = {SW_HIDE,          SW_SHOWNORMAL,     SW_SHOWMINIMIZED,
+                                         SW_SHOWMAXIMIZED, SW_SHOWNOACTIVATE, SW_MINIMIZE};
     int index = showMode < 1 ? 1 : (showMode > 6 ? 6 : showMode);
     return kCommands[index - 1];
 }

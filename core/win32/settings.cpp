@@ -14,7 +14,8 @@ constexpr DWORD kIniBufferSize = 10240;
 template <typename String>
 String WithoutLeadingControlCharacters(const String& text) {
     std::size_t first = 0;
-    while (first < text.size() && static_cast<unsigned>(text[first]) >= 1 && static_cast<unsigned>(text[first]) <= 32) {
+    while (first < text.size() && static_cast<unsigned>(text[first]) >= 1 &&
+           static_cast<unsigned>(text[first]) <= 32) {
         ++first;
     }
     return text.substr(first);
@@ -55,8 +56,8 @@ bool PrepareFileFor(const std::wstring& file, const std::wstring& section, const
                     const std::wstring& value) {
     if (RepresentableInAnsi(section) && RepresentableInAnsi(key) && RepresentableInAnsi(value)) return true;
     if (::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) return StartsWithUnicodeMark(file);
-    UniqueFile created(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                     nullptr));
+    UniqueFile created(
+        ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     const unsigned char mark[2] = {0xFF, 0xFE};
     DWORD written = 0;
     return created && ::WriteFile(created.get(), mark, sizeof mark, &written, nullptr) && written == sizeof mark;
@@ -64,11 +65,16 @@ bool PrepareFileFor(const std::wstring& file, const std::wstring& section, const
 
 HKEY RootKey(int root) {
     switch (root) {
-        case 1: return HKEY_CLASSES_ROOT;
-        case 2: return HKEY_CURRENT_CONFIG;
-        case 4: return HKEY_LOCAL_MACHINE;
-        case 5: return HKEY_USERS;
-        default: return HKEY_CURRENT_USER;
+        case 1:
+            return HKEY_CLASSES_ROOT;
+        case 2:
+            return HKEY_CURRENT_CONFIG;
+        case 4:
+            return HKEY_LOCAL_MACHINE;
+        case 5:
+            return HKEY_USERS;
+        default:
+            return HKEY_CURRENT_USER;
     }
 }
 

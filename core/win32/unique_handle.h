@@ -42,8 +42,10 @@ template <typename T, auto CloseFunction, bool InvalidIsEmpty = false>
 struct HandleTraits {
     using Type = T;
     static T Empty() {
-        if constexpr (InvalidIsEmpty) return INVALID_HANDLE_VALUE;
-        else return nullptr;
+        if constexpr (InvalidIsEmpty)
+            return INVALID_HANDLE_VALUE;
+        else
+            return nullptr;
     }
     static void Close(T value) { CloseFunction(value); }
 };

@@ -10,7 +10,8 @@ void VisitProcesses(const ProcessVisitor& visit) {
     if (!snapshot) return;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    for (BOOL read = ::Process32First(snapshot.get(), &entry); read; read = ::Process32Next(snapshot.get(), &entry)) {
+    for (BOOL read = ::Process32First(snapshot.get(), &entry); read;
+         read = ::Process32Next(snapshot.get(), &entry)) {
         if (!visit(ProcessEntry{entry.th32ProcessID, entry.szExeFile})) return;
     }
 }

@@ -25,8 +25,6 @@ enum class BoxPart { Whole, Edge };
 void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const BoxStyle& style,
                      BoxPart part = BoxPart::Whole);
 
-constexpr uint32_t PackPixel(Rgb color) {
-    return (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-}
+constexpr uint32_t PackPixel(Rgb color) { return (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b; }
 
 }  // namespace skin

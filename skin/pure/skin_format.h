@@ -93,16 +93,16 @@ struct Skin {
 
 enum class SkinError {
     None,
-    TooLarge,         // over kMaxSkinBytes
-    BadMagic,         // does not begin with ".SHE"
-    BadVersion,       // first line is not ".SHE 1"
-    BadLine,          // not blank, comment, "key = value" or "end"; a control byte; an overlong line
-    BadValue,         // a known key with a malformed or out-of-range value
-    DuplicateKey,     // a known key given twice
-    TextAfterEnd,     // anything after the "end" line
-    Unterminated,     // the last line has no line feed: the file was cut short
-    MissingEnd,       // no "end" line: the file was cut short
-    MissingKey,       // a required key is absent
+    TooLarge,      // over kMaxSkinBytes
+    BadMagic,      // does not begin with ".SHE"
+    BadVersion,    // first line is not ".SHE 1"
+    BadLine,       // not blank, comment, "key = value" or "end"; a control byte; an overlong line
+    BadValue,      // a known key with a malformed or out-of-range value
+    DuplicateKey,  // a known key given twice
+    TextAfterEnd,  // anything after the "end" line
+    Unterminated,  // the last line has no line feed: the file was cut short
+    MissingEnd,    // no "end" line: the file was cut short
+    MissingKey,    // a required key is absent
 };
 
 inline constexpr size_t kMaxSkinBytes = 64 * 1024;

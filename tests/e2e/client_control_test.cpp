@@ -55,13 +55,15 @@ TEST_F(ClientControlTest, GetPathFillsTheFieldFromARunningClientAndSavesIt) {
     launcher.Click(launcher.Control(kGetPathButtonId));
     EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), install);
     EXPECT_EQ(ReadTavrikRegistryValue().second, install + '\0');
-    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), std::string("[") + kSettingsSection + "]\r\n" + kSettingsKey + "=" + install + "\r\n");
+    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()),
+              std::string("[") + kSettingsSection + "]\r\n" + kSettingsKey + "=" + install + "\r\n");
 
     // The client goes away: a second click keeps the saved directory.
     EndAllClients();
     launcher.Click(launcher.Control(kGetPathButtonId));
     EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), install);
-    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()), std::string("[") + kSettingsSection + "]\r\n" + kSettingsKey + "=" + install + "\r\n");
+    EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()),
+              std::string("[") + kSettingsSection + "]\r\n" + kSettingsKey + "=" + install + "\r\n");
 }
 
 TEST_F(ClientControlTest, CloseAllEndsEveryClientWhateverStartedItAndHowItIsSpelled) {
@@ -89,7 +91,8 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
     ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);
     EXPECT_EQ(launcher.WaitForExit(), 0u);
 
-    for (const char* name : {"F", "G", "H", "I", "J", "K", "L", "M"}) StartReady(MakeClient(name, name) + "Tavrik.exe");
+    for (const char* name : {"F", "G", "H", "I", "J", "K", "L", "M"})
+        StartReady(MakeClient(name, name) + "Tavrik.exe");
     LauncherSession again{kRecordingEngine};
     ASSERT_TRUE(again.Start());
     DWORD started = ::GetTickCount();

@@ -108,13 +108,16 @@ TEST_F(DpiTest, BothWindowsAreTheDesignScaled) {
         int id;
         RECT place;
     } controls[] = {
-        {kPathFieldId, ScaledRect(59, 8, 260, 35, dpi)},     {kGetPathButtonId, ScaledRect(323, 8, 145, 40, dpi)},
-        {kLaunchButtonId, ScaledRect(323, 81, 145, 40, dpi)}, {kCloseAllButtonId, ScaledRect(323, 151, 145, 40, dpi)},
+        {kPathFieldId, ScaledRect(59, 8, 260, 35, dpi)},
+        {kGetPathButtonId, ScaledRect(323, 8, 145, 40, dpi)},
+        {kLaunchButtonId, ScaledRect(323, 81, 145, 40, dpi)},
+        {kCloseAllButtonId, ScaledRect(323, 151, 145, 40, dpi)},
         {kHelpButtonId, ScaledRect(96, 72, 176, 48, dpi)},
     };
     for (const auto& c : controls) {
         const RECT place = ClientRectOf(launcher.Control(c.id), launcher.Main());
-        EXPECT_TRUE(::EqualRect(&place, &c.place)) << c.id << ": " << Describe(place) << " for " << Describe(c.place);
+        EXPECT_TRUE(::EqualRect(&place, &c.place))
+            << c.id << ": " << Describe(place) << " for " << Describe(c.place);
     }
     EXPECT_TRUE(SaveScreenArea(outer, shots + "\\launcher-main" + scale));
 

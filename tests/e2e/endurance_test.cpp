@@ -1,10 +1,9 @@
 // A long run of launches on the real launcher: every click counts in the descriptor, and the launcher's
 // handles and memory stay flat. Prints the figures for the record.
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <psapi.h>
 #include <winternl.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Where the launcher finds its skin engine: beside itself, else a per-user copy in %LOCALAPPDATA%\Vornex
 // when its own folder cannot be written; always by full path, never by a name Windows would look up in the
 // current folder or on PATH.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 // tlhelp32.h needs windows.h first.
 #include <tlhelp32.h>
 

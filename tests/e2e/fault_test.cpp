@@ -136,8 +136,8 @@ std::vector<SettingsCase> SettingsCases() {
         {"a 1 MiB value", JoinText("[", kSettingsSection, "]\r\n", kSettingsKey, "=", longValue, "\r\n"),
          longValue.substr(0, 10239)},
         {"the key in other sections only",
-         JoinText("[", std::string_view(kSettingsSection).substr(0, 6), "]\r\n", kSettingsKey, "=C:\\Apps\\Tavrik\\\r\n[Other]\r\n", kSettingsKey,
-                  "=D:\\\r\n"),
+         JoinText("[", std::string_view(kSettingsSection).substr(0, 6), "]\r\n", kSettingsKey,
+                  "=C:\\Apps\\Tavrik\\\r\n[Other]\r\n", kSettingsKey, "=D:\\\r\n"),
          ""},
     };
 }

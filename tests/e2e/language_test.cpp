@@ -78,8 +78,8 @@ TEST_F(LanguageTest, ADirectorySavedByGetPathComesBackAtTheNextStart) {
     ASSERT_TRUE(launcher.Start());
     launcher.Click(launcher.Control(kGetPathButtonId));
     const std::wstring expected = WideFromAnsi(install);
-    EXPECT_TRUE(launcher.WaitFor([](const LauncherSession& s) { return !WideText(s.Control(kPathFieldId)).empty(); },
-                                 5000));
+    EXPECT_TRUE(launcher.WaitFor(
+        [](const LauncherSession& s) { return !WideText(s.Control(kPathFieldId)).empty(); }, 5000));
     EXPECT_EQ(WideText(launcher.Control(kPathFieldId)), expected);
 
     // The file has its Unicode name; on a GBK system it is the ANSI file it always was, elsewhere UTF-16.

@@ -102,23 +102,34 @@ TEST_F(MainWindowTest, GeometryStylesAndTexts) {
     };
     const Expected controls[] = {
         {kPathFieldId, {59, 8, 319, 43}, "", true},
-        {kGetPathButtonId, {323, 8, 468, 48}, "\xD2\xBB\xBC\xFC\xC8\xA1Tavrik\xC2\xB7\xBE\xB6", true},  // 一键取Tavrik路径
-        {kLaunchButtonId, {323, 81, 468, 121}, "\xB6\xE0\xBF\xAA" "Tavrik", false},                   // 多开Tavrik
-        {kCloseAllButtonId, {323, 151, 468, 191}, "\xB9\xD8\xB1\xD5\xCB\xF9\xD3\xD0Tavrik", true},     // 关闭所有Tavrik
-        {kHelpButtonId, {96, 72, 272, 120}, "\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7", true},                 // 使用说明
+        {kGetPathButtonId,
+         {323, 8, 468, 48},
+         "\xD2\xBB\xBC\xFC\xC8\xA1Tavrik\xC2\xB7\xBE\xB6",
+         true},  // 一键取Tavrik路径
+        {kLaunchButtonId,
+         {323, 81, 468, 121},
+         "\xB6\xE0\xBF\xAA"
+         "Tavrik",
+         false},  // 多开Tavrik
+        {kCloseAllButtonId,
+         {323, 151, 468, 191},
+         "\xB9\xD8\xB1\xD5\xCB\xF9\xD3\xD0Tavrik",
+         true},                                                                         // 关闭所有Tavrik
+        {kHelpButtonId, {96, 72, 272, 120}, "\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7", true},  // 使用说明
     };
     for (const auto& c : controls) {
         HWND control = launcher.Control(c.id);
         ASSERT_NE(control, nullptr) << c.id;
         RECT place = ClientRectOf(control, main);
-        EXPECT_TRUE(::EqualRect(&place, &c.place)) << c.id << ": " << place.left << "," << place.top << " "
-                                                   << place.right << "," << place.bottom;
+        EXPECT_TRUE(::EqualRect(&place, &c.place))
+            << c.id << ": " << place.left << "," << place.top << " " << place.right << "," << place.bottom;
         EXPECT_EQ(launcher.Text(control), c.text) << c.id;
         EXPECT_EQ((::GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP) != 0, c.tabStop) << c.id;
     }
     LONG fieldStyle = ::GetWindowLongA(launcher.Control(kPathFieldId), GWL_STYLE);
     EXPECT_TRUE(fieldStyle & ES_AUTOHSCROLL);
-    EXPECT_FALSE(fieldStyle & (ES_MULTILINE | ES_READONLY | ES_PASSWORD | ES_UPPERCASE | ES_LOWERCASE | ES_NOHIDESEL));
+    EXPECT_FALSE(fieldStyle &
+                 (ES_MULTILINE | ES_READONLY | ES_PASSWORD | ES_UPPERCASE | ES_LOWERCASE | ES_NOHIDESEL));
     EXPECT_TRUE(::GetWindowLongA(launcher.Control(kPathFieldId), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
     LONG buttonStyle = ::GetWindowLongA(launcher.Control(kLaunchButtonId), GWL_STYLE);
     EXPECT_EQ(buttonStyle & BS_TYPEMASK, BS_PUSHBUTTON);
@@ -136,7 +147,8 @@ TEST_F(MainWindowTest, ControlFontsAsCreated) {
     LOGFONTA gui{};
     ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
     for (const char* id : {"100 ", "102 ", "104 "}) {
-        EXPECT_NE(fonts.find(std::string(id) + gui.lfFaceName + " " + std::to_string(gui.lfHeight) + " "), std::string::npos)
+        EXPECT_NE(fonts.find(std::string(id) + gui.lfFaceName + " " + std::to_string(gui.lfHeight) + " "),
+                  std::string::npos)
             << id << fonts;
     }
 }

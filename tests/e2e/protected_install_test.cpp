@@ -1,8 +1,8 @@
 // A client installed where the user may not write (below Program Files on Windows; here a folder marked
 // immutable, which only root can do): the launcher asks once per run for a copy of itself with administrator
 // rights to grant the user write access, never a second time, and keeps working whatever the answer.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 // tlhelp32.h needs windows.h first.
 #include <tlhelp32.h>
 

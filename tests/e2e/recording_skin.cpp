@@ -50,10 +50,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     return TRUE;
 }
 
-extern "C" __declspec(dllexport) int __stdcall SkinH_AttachRes(const unsigned char* skin, int length, const char* text,
-                                                               int a, int b, int c) {
+extern "C" __declspec(dllexport) int __stdcall SkinH_AttachRes(const unsigned char* skin, int length,
+                                                               const char* text, int a, int b, int c) {
     std::string record = std::to_string(length) + "\n";
-    if (skin != nullptr && length > 0) record.append(reinterpret_cast<const char*>(skin), static_cast<size_t>(length));
+    if (skin != nullptr && length > 0)
+        record.append(reinterpret_cast<const char*>(skin), static_cast<size_t>(length));
     record += "\n" + std::string(text == nullptr ? "<null>" : text) + "|" + std::to_string(a) + "|" +
               std::to_string(b) + "|" + std::to_string(c) + "|" + (skin == nullptr ? "null" : "data");
     record += "\n--\n";

@@ -163,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Check(FindText(text, pattern, start, ignoreCase) == ReferenceFind(text, pattern, start, ignoreCase));
     Check(MidText(text, start, count).size() <= text.size());
     Check(LeftText(text, count).size() <= text.size() && RightText(text, count).size() <= text.size());
-    TextBetween(text, pattern.substr(0, pattern.size() / 2), pattern.substr(pattern.size() / 2), start, ignoreCase);
+    TextBetween(text, pattern.substr(0, pattern.size() / 2), pattern.substr(pattern.size() / 2), start,
+                ignoreCase);
     const std::size_t split = pattern.size() < 3 ? pattern.size() : 3;
     ReplaceText(text, pattern.substr(0, split), pattern.substr(split), start, count, (count & 2) != 0);
     TextToInteger(text);

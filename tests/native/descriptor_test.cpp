@@ -13,11 +13,8 @@ std::string Descriptor(const std::string& idElement) { return kHead + idElement 
 
 TEST(DescriptorId, IncrementFromOldValueToNew) {
     const std::pair<std::string, std::string> cases[] = {
-        {"1", "2"},           {"41", "42"},
-        {"", "1"},            {"com.example.chat", "1"},
-        {"12abc", "13"},      {" 7", "8"},
-        {"-3", "-2"},         {"3.9", "4"},
-        {"2147483647", "2147483648"},  {"2147483648", "-2147483647"},
+        {"1", "2"},   {"41", "42"}, {"", "1"},    {"com.example.chat", "1"},    {"12abc", "13"},
+        {" 7", "8"},  {"-3", "-2"}, {"3.9", "4"}, {"2147483647", "2147483648"}, {"2147483648", "-2147483647"},
         {" 5 ", "6"},
     };
     for (const auto& [oldValue, newValue] : cases) {
@@ -35,10 +32,10 @@ TEST(DescriptorId, ResetAnyValueToOne) {
 
 TEST(DescriptorId, TextsLeftUnchanged) {
     const std::string unchanged[] = {
-        Descriptor("<ID>5</ID>"),                // value found, but the small-letter element does not occur
-        Descriptor("<name>x</name>"),            // no id element
+        Descriptor("<ID>5</ID>"),      // value found, but the small-letter element does not occur
+        Descriptor("<name>x</name>"),  // no id element
         "",
-        "\xB0<id>4</id>",                        // the marker hides behind a lead byte
+        "\xB0<id>4</id>",  // the marker hides behind a lead byte
         "\xB0\xB0\xB0<id>4</id>",
     };
     for (const auto& text : unchanged) {

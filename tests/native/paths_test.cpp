@@ -5,8 +5,10 @@
 namespace {
 
 TEST(PathBelow, OneBackslashBetweenDirectoryAndName) {
-    EXPECT_EQ(PathBelow("D:\\Apps\\Tavrik\\", kDescriptorRelativePath), "D:\\Apps\\Tavrik\\META-INF\\AIR\\application.xml");
-    EXPECT_EQ(PathBelow("D:\\Apps\\Tavrik", kDescriptorRelativePath), "D:\\Apps\\Tavrik\\META-INF\\AIR\\application.xml");
+    EXPECT_EQ(PathBelow("D:\\Apps\\Tavrik\\", kDescriptorRelativePath),
+              "D:\\Apps\\Tavrik\\META-INF\\AIR\\application.xml");
+    EXPECT_EQ(PathBelow("D:\\Apps\\Tavrik", kDescriptorRelativePath),
+              "D:\\Apps\\Tavrik\\META-INF\\AIR\\application.xml");
     EXPECT_EQ(PathBelow("", kDescriptorRelativePath), "META-INF\\AIR\\application.xml");
     // A directory ending in a double-byte character whose trail byte is 0x5C still gets its separator.
     EXPECT_EQ(PathBelow("D:\\\xB1\x5C", "x"), "D:\\\xB1\x5C\\x");

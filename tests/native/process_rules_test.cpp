@@ -25,8 +25,16 @@ TEST(ExecutableNameMatches, FoldsAsciiLettersOnlyWhenCaseIsIgnored) {
         {"Tavrik.exe", "C:\\Apps\\Tavrik.exe", false, false},  // entries hold the file name alone
         {"", "Tavrik.exe", false, false},
         // Full-width Ｔ (A3D4) and ｔ (A3F4): double-byte characters are never folded.
-        {"\xA3\xD4" "avrik.exe", "\xA3\xF4" "avrik.exe", false, false},
-        {"\xA3\xD4" "avrik.exe", "\xA3\xD4" "avrik.exe", true, true},
+        {"\xA3\xD4"
+         "avrik.exe",
+         "\xA3\xF4"
+         "avrik.exe",
+         false, false},
+        {"\xA3\xD4"
+         "avrik.exe",
+         "\xA3\xD4"
+         "avrik.exe",
+         true, true},
         // The trail byte 0x41 ('A') of a double-byte character is not lowered to match 'a'.
         {"\x81\x41.exe", "\x81\x61.exe", false, false},
     };
@@ -120,8 +128,8 @@ TEST(ImagePathMatches, JudgesTheFileNameAfterTheLastBackslash) {
         {"C:\\Apps\\Tavrik\\Tavrik.exe", true},
         {"C:\\Apps\\Tavrik\\TAVRIK.EXE", true},
         {"C:\\Tavrik.exe\\Other.exe", false},  // a folder of that name is no client
-        {"Tavrik.exe", true},                     // no folder at all
-        {"", false},                              // a path that could not be read
+        {"Tavrik.exe", true},                  // no folder at all
+        {"", false},                           // a path that could not be read
         // 0x5C after a lead byte is the second byte of a character, not a backslash.
         {"C:\\\x81\\Tavrik.exe", false},
     };
@@ -132,7 +140,8 @@ TEST(ImagePathMatches, JudgesTheFileNameAfterTheLastBackslash) {
 }
 
 TEST(QuotedProgramPath, QuotesAPathWithSpacesAndRefusesAQuote) {
-    EXPECT_EQ(QuotedProgramPath("C:\\Program Files\\Tavrik\\Tavrik.exe"), "\"C:\\Program Files\\Tavrik\\Tavrik.exe\"");
+    EXPECT_EQ(QuotedProgramPath("C:\\Program Files\\Tavrik\\Tavrik.exe"),
+              "\"C:\\Program Files\\Tavrik\\Tavrik.exe\"");
     EXPECT_EQ(QuotedProgramPath(""), "");
     EXPECT_EQ(QuotedProgramPath("C:\\a\"b\\Tavrik.exe"), "");
 }

@@ -42,8 +42,8 @@ TEST(RoundedBoxTest, RoundedCornersShowTheOutsideAndBlendTheEdge) {
     const Box box = Paint(40, 24, 8, 1);
     EXPECT_EQ(box.At(0, 0), PackPixel(kOutside));
     EXPECT_EQ(box.At(39, 23), PackPixel(kOutside));
-    EXPECT_EQ(box.At(20, 0), PackPixel(kBorder));   // middle of the top edge
-    EXPECT_EQ(box.At(0, 12), PackPixel(kBorder));   // middle of the left edge
+    EXPECT_EQ(box.At(20, 0), PackPixel(kBorder));  // middle of the top edge
+    EXPECT_EQ(box.At(0, 12), PackPixel(kBorder));  // middle of the left edge
     EXPECT_EQ(box.At(20, 12), PackPixel(kFace));
     // Along the corner's diagonal the colour passes through mixed values rather than jumping.
     bool mixed = false;

@@ -101,7 +101,8 @@ TEST(SkinFilesTest, TextAndFocusAreLegibleInEverySkin) {
         const skin::ParseResult parsed = Parse(file.bytes);
         ASSERT_TRUE(parsed.skin) << file.fileName;
         for (const Pair& pair : pairs) {
-            EXPECT_GE(Contrast(parsed.skin->Color(pair.foreground), parsed.skin->Color(pair.background)), pair.minimum)
+            EXPECT_GE(Contrast(parsed.skin->Color(pair.foreground), parsed.skin->Color(pair.background)),
+                      pair.minimum)
                 << file.fileName << ": colour " << static_cast<int>(pair.foreground) << " on "
                 << static_cast<int>(pair.background);
         }
@@ -161,7 +162,8 @@ TEST(SkinFormatTest, RefusesMalformedSkinsForTheRightReason) {
         {"empty key", WithLine(good, "label.text", "= #1D2B3A"), SkinError::BadLine},
         {"NUL byte", WithLine(good, "label.text", std::string("label.text = #1D2B3A\0", 21)), SkinError::BadLine},
         {"lone CR inside a line", WithLine(good, "label.text", "label.text = #1D2B3A\rx"), SkinError::BadLine},
-        {"overlong comment", WithLine(good, "label.text", "label.text = #1D2B3A\n" + overlong), SkinError::BadLine},
+        {"overlong comment", WithLine(good, "label.text", "label.text = #1D2B3A\n" + overlong),
+         SkinError::BadLine},
         {"colour given twice", WithLine(good, "label.text", "label.text = #1D2B3A\nlabel.text = #1D2B3A"),
          SkinError::DuplicateKey},
         {"metric given twice", WithLine(good, "button.radius", "button.radius = 5\nbutton.radius = 5"),
@@ -170,11 +172,15 @@ TEST(SkinFormatTest, RefusesMalformedSkinsForTheRightReason) {
         {"comment after end", good + "# more\n", SkinError::TextAfterEnd},
         {"blank line after end", good + "\n", SkinError::TextAfterEnd},
         {"no end", WithLine(good, "end", ""), SkinError::MissingEnd},
-        {"too large", WithLine(good, "label.text", "label.text = #1D2B3A\n" + [] {
-                                   std::string filler;
-                                   while (filler.size() <= skin::kMaxSkinBytes) filler += "# filler\n";
-                                   return filler;
-                               }()),
+        {"too large",
+         WithLine(
+             good, "label.text",
+             "label.text = #1D2B3A\n" +
+                 [] {
+                     std::string filler;
+                     while (filler.size() <= skin::kMaxSkinBytes) filler += "# filler\n";
+                     return filler;
+                 }()),
          SkinError::TooLarge},
     };
     for (const Case& c : cases) {

@@ -15,15 +15,23 @@ struct FindCase {
 
 TEST(FindText, PositionsStartsAndDoubleByteStepping) {
     const FindCase cases[] = {
-        {"<id>1</id>", "</id>", 0, false, 6},   {"<id>1</id>", "</id>", 1, false, 6},
-        {"<id>1</id>", "</id>", 6, false, 6},   {"<id>1</id>", "</id>", -5, false, 6},
-        {"<id>1</id>", "</id>", 7, false, -1},  {"<id>1</id>", "</id>", 11, false, -1},
-        {"abcdef", "", 5, false, 1},            {"abcdef", "", 7, false, -1},
-        {"", "", 1, false, -1},                 {"", "a", 1, false, -1},
-        {"\xB0<id>", "<id>", 1, false, -1},     {"\xB0<id>", "<id>", 2, false, 2},
-        {"<ID>", "<id>", 1, true, 1},           {"<ID>", "<id>", 1, false, -1},
+        {"<id>1</id>", "</id>", 0, false, 6},
+        {"<id>1</id>", "</id>", 1, false, 6},
+        {"<id>1</id>", "</id>", 6, false, 6},
+        {"<id>1</id>", "</id>", -5, false, 6},
+        {"<id>1</id>", "</id>", 7, false, -1},
+        {"<id>1</id>", "</id>", 11, false, -1},
+        {"abcdef", "", 5, false, 1},
+        {"abcdef", "", 7, false, -1},
+        {"", "", 1, false, -1},
+        {"", "a", 1, false, -1},
+        {"\xB0<id>", "<id>", 1, false, -1},
+        {"\xB0<id>", "<id>", 2, false, 2},
+        {"<ID>", "<id>", 1, true, 1},
+        {"<ID>", "<id>", 1, false, -1},
         {"\xA3\xC1", "\xA3\xE1", 1, true, -1},  // full-width A and a never fold
-        {"ab", "abc", 1, false, -1},            {"x", "x", INT_MIN, false, 1},
+        {"ab", "abc", 1, false, -1},
+        {"x", "x", INT_MIN, false, 1},
         {"\xB0\xB0<id><id>", "<id>", 1, false, 3},
     };
     for (const auto& c : cases) {
@@ -47,9 +55,9 @@ TEST(ReplaceText, CountsStartsCaseAndPairs) {
         {"a-a-a", "a", "b", 6, std::nullopt, true, "a-a-a"},
         {"a-a-a", "", "b", std::nullopt, std::nullopt, true, "a-a-a"},
         {"", "a", "b", std::nullopt, std::nullopt, true, ""},
-        {"aaaa", "aa", "a", 3, std::nullopt, true, "aaa"},          // first two bytes copied as they are
-        {"aaa", "aa", "b", std::nullopt, std::nullopt, true, "ba"},  // no overlapping matches
-        {"aa", "a", "aa", std::nullopt, std::nullopt, true, "aaaa"}, // a replacement is not searched again
+        {"aaaa", "aa", "a", 3, std::nullopt, true, "aaa"},            // first two bytes copied as they are
+        {"aaa", "aa", "b", std::nullopt, std::nullopt, true, "ba"},   // no overlapping matches
+        {"aa", "a", "aa", std::nullopt, std::nullopt, true, "aaaa"},  // a replacement is not searched again
         {"Tavrik.EXE", "tavrik.exe", "", std::nullopt, std::nullopt, false, ""},
         {"Tavrik.EXE", "tavrik.exe", "", std::nullopt, std::nullopt, true, "Tavrik.EXE"},
         {"\xB0<id>x", "<id>", "", std::nullopt, std::nullopt, true, "\xB0<id>x"},
@@ -101,14 +109,26 @@ TEST(LowerText, FoldsAsciiOnlyAndSkipsTrailBytes) {
 
 TEST(TextToInteger, ExamplesWrapAndFullWidth) {
     const std::pair<std::string, int32_t> cases[] = {
-        {"12abc", 12},        {" 7", 7},
-        {"-3", -3},           {"+4", 4},
-        {"3.9", 3},           {"", 0},
-        {"abc", 0},           {"\xA3\xB1\xA3\xB2", 12},   // full-width 1 and 2
-        {"\xA1\xA1" "5", 5},  {"\xA3\xAD" "8", -8},       // ideographic space, full-width minus
-        {"2147483647", 2147483647}, {"2147483648", INT_MIN},
-        {"4294967297", 1},    {"\t\r\n 9", 9},
-        {"- 3", 0},           {"\xB0", 0},
+        {"12abc", 12},
+        {" 7", 7},
+        {"-3", -3},
+        {"+4", 4},
+        {"3.9", 3},
+        {"", 0},
+        {"abc", 0},
+        {"\xA3\xB1\xA3\xB2", 12},  // full-width 1 and 2
+        {"\xA1\xA1"
+         "5",
+         5},
+        {"\xA3\xAD"
+         "8",
+         -8},  // ideographic space, full-width minus
+        {"2147483647", 2147483647},
+        {"2147483648", INT_MIN},
+        {"4294967297", 1},
+        {"\t\r\n 9", 9},
+        {"- 3", 0},
+        {"\xB0", 0},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(TextToInteger(text), expected) << text;
 }

@@ -33,9 +33,9 @@ TEST_F(InstallPathTest, DirectoryIsThePathUpToTheLastBackslash) {
         const char* exeName;
     } cases[] = {
         {"Apps\\Tavrik", "Tavrik.exe"},
-        {"Apps\\Upper", "TAVRIK.EXE"},                 // the name spelled otherwise is still cut off
-        {"Tavrik.exe files\\Tavrik", "Tavrik.exe"},    // the name inside a folder name stays
-        {"\xC1\xC4\xCC\xEC\\Tavrik", "Tavrik.exe"},    // 聊天: GBK bytes survive the module snapshot
+        {"Apps\\Upper", "TAVRIK.EXE"},               // the name spelled otherwise is still cut off
+        {"Tavrik.exe files\\Tavrik", "Tavrik.exe"},  // the name inside a folder name stays
+        {"\xC1\xC4\xCC\xEC\\Tavrik", "Tavrik.exe"},  // 聊天: GBK bytes survive the module snapshot
         {"My Apps\\Tavrik", "Tavrik.exe"},
     };
     for (const auto& c : cases) {

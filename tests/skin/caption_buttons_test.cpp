@@ -2,8 +2,8 @@
 // click lands: the two must agree for every frame the engine draws.
 #include "skin/caption_buttons.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "tests/skin/test_windows.h"
 

@@ -1,12 +1,12 @@
 // Pictures for people to look at: the main window in every skin on one sheet, and the launcher's skin
 // with its help window. Written as BMP into the build folder; a CTest step turns them into PNG.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "tests/support/skin_files.h"
 #include "tests/skin/test_windows.h"
+#include "tests/support/skin_files.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The engine at the display scale of its Wine prefix (VORNEX_DPI, dots per inch; 96 when unset): run at 96,
 // 120, 144 and 192 DPI, every size the engine draws is its 96-DPI design scaled to the window's DPI. Measured
 // in what the windows draw of themselves (WM_PRINT), whatever lies over them on the screen.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -338,7 +338,8 @@ TEST_F(SkinEngineTest, RefusedSkinAfterAGoodOneReturnsTheSystemLook) {
     ASSERT_EQ(AttachSkin(2), 1);
     EXPECT_FALSE(CaptureWindow(windows.main) == systemLook);
     const std::string good = SkinFileNumber(2).bytes;
-    EXPECT_EQ(engine.Attach(reinterpret_cast<const unsigned char*>(good.data()), static_cast<int>(good.size()) - 5), 0);
+    EXPECT_EQ(
+        engine.Attach(reinterpret_cast<const unsigned char*>(good.data()), static_cast<int>(good.size()) - 5), 0);
     EXPECT_TRUE(CaptureWindow(windows.main) == systemLook);
     SendMessageA(windows.buttons[0], BM_CLICK, 0, 0);
     EXPECT_EQ(TestWindows::counts.clicks[0], 1);

@@ -1,7 +1,7 @@
 // The engine draws the texts of windows in UTF-16, so that a window made with the W calls shows its texts
 // whatever the system's code page; and a button's caption stays inside the button's face.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>

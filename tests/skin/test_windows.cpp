@@ -23,7 +23,8 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_COMMAND: {
             const int id = LOWORD(wParam);
             if (id == kEditId && HIWORD(wParam) == EN_CHANGE) ++TestWindows::counts.editChanges;
-            if (id >= kFirstButtonId && id < kFirstButtonId + TestWindows::kButtonCount && HIWORD(wParam) == BN_CLICKED) {
+            if (id >= kFirstButtonId && id < kFirstButtonId + TestWindows::kButtonCount &&
+                HIWORD(wParam) == BN_CLICKED) {
                 ++TestWindows::counts.clicks[id - kFirstButtonId];
                 if (TestWindows::onClick) TestWindows::onClick(id - kFirstButtonId);
             }
@@ -34,7 +35,9 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
             return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
         }
-        case WM_CLOSE: ++TestWindows::counts.closeRequests; return 0;
+        case WM_CLOSE:
+            ++TestWindows::counts.closeRequests;
+            return 0;
         case WM_DPICHANGED: {  // as the launcher does
             ++TestWindows::counts.dpiChanges;
             const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
@@ -71,8 +74,8 @@ constexpr DWORD kFixedFrame = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 int Scaled(int designPixels) { return skin::ScaleToDpi(designPixels, ScreenDpi()); }
 
 // The place is left, top, width and height in the 96-DPI design.
-HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, DWORD exStyle, int id, RECT place,
-                HFONT font) {
+HWND AddControl(HWND parent, const char* className, const char* text, DWORD style, DWORD exStyle, int id,
+                RECT place, HFONT font) {
     HWND control =
         CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, Scaled(place.left),
                         Scaled(place.top), Scaled(place.right), Scaled(place.bottom), parent,
@@ -102,7 +105,9 @@ SkinEngine::SkinEngine() {
     }
 }
 
-int SkinEngine::Attach(const unsigned char* bytes, int length) const { return attach_(bytes, length, "", 0, 0, 0); }
+int SkinEngine::Attach(const unsigned char* bytes, int length) const {
+    return attach_(bytes, length, "", 0, 0, 0);
+}
 
 int SkinEngine::Attach(const std::string& bytes) const {
     return Attach(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
@@ -133,7 +138,8 @@ int Picture::CountNear(const RECT& area, skin::Rgb color, int tolerance) const {
 }
 
 Picture CaptureWindow(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages(30);
     RECT bounds;
     GetWindowRect(window, &bounds);
@@ -145,8 +151,7 @@ Picture CaptureWindow(HWND window) {
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    UniqueBitmap bitmap(
-        CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueBitmap bitmap(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     HGDIOBJ old = SelectObject(memory.get(), bitmap.get());
     BitBlt(memory.get(), 0, 0, picture.width, picture.height, source, 0, 0, SRCCOPY);
     GdiFlush();
@@ -287,7 +292,8 @@ void TestWindows::CreateMain() {
     constexpr DWORD kButton = BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE | WS_TABSTOP;
     edit = AddControl(main, "EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kEditId,
                       RECT{59, 8, 260, 35}, guiFont);
-    const RECT places[kButtonCount] = {{323, 8, 145, 40}, {323, 81, 145, 40}, {323, 151, 145, 40}, {96, 72, 176, 48}};
+    const RECT places[kButtonCount] = {
+        {323, 8, 145, 40}, {323, 81, 145, 40}, {323, 151, 145, 40}, {96, 72, 176, 48}};
     const char* texts[kButtonCount] = {"Find client", "Start another", "Close all", "Help"};
     for (int i = 0; i < kButtonCount; ++i) {
         buttons[i] = AddControl(main, "BUTTON", texts[i], kButton, 0, kFirstButtonId + i, places[i],

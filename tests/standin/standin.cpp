@@ -3,8 +3,9 @@
 // named mutex for that id, and shows a small window until it is closed or terminated.
 //
 // Exit codes: 0 closed (or told to exit at once), 2 no descriptor or no id in it, 3 a copy with this id
-// already runs, 4 no window could be made (no display). A file named "exit-at-once" beside the executable makes it exit with 0 right after reading
-// the id; the launcher starts the client without arguments, so a marker file is the one way to ask.
+// already runs, 4 no window could be made (no display). A file named "exit-at-once" beside the executable makes it
+// exit with 0 right after reading the id; the launcher starts the client without arguments, so a marker file is
+// the one way to ask.
 #include <windows.h>
 
 #include <string>

@@ -44,15 +44,19 @@ POINT CentreOf(HWND control) {
 }  // namespace
 
 std::string BuildPath(const char* relative) { return ToWindowsPath(std::string(VORNEX_BUILD_DIR "/") + relative); }
-std::string SourcePath(const char* relative) { return ToWindowsPath(std::string(VORNEX_SOURCE_DIR "/") + relative); }
+std::string SourcePath(const char* relative) {
+    return ToWindowsPath(std::string(VORNEX_SOURCE_DIR "/") + relative);
+}
 
 std::pair<DWORD, std::string> ReadTavrikRegistryValue() {
     DWORD type = 0, size = 0;
-    if (::RegQueryValueExA(HKEY_CLASSES_ROOT, kRegistryValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+    if (::RegQueryValueExA(HKEY_CLASSES_ROOT, kRegistryValueName, nullptr, &type, nullptr, &size) !=
+        ERROR_SUCCESS) {
         return {0, ""};
     }
     std::string data(size, '\0');
-    ::RegQueryValueExA(HKEY_CLASSES_ROOT, kRegistryValueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+    ::RegQueryValueExA(HKEY_CLASSES_ROOT, kRegistryValueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
+                       &size);
     data.resize(size);
     return {type, data};
 }
@@ -84,8 +88,8 @@ DWORD LauncherSession::StartAndWaitForExit(DWORD timeoutMs) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     std::string command = "\"" + exePath + "\"";
-    if (!::CreateProcessA(exePath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.path.c_str(),
-                          &startup, &started)) {
+    if (!::CreateProcessA(exePath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.path.c_str(), &startup, &started)) {
         return static_cast<DWORD>(-3);
     }
     ::CloseHandle(started.hThread);
@@ -214,6 +218,4 @@ DWORD LauncherSession::WaitForExit(DWORD timeoutMs) {
 
 bool LauncherSession::Running() const { return ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
-std::wstring LauncherSession::WideSettingsFile() const {
-    return WideFromAnsi(folder.path) + L"\\配置勿删.ini";
-}
+std::wstring LauncherSession::WideSettingsFile() const { return WideFromAnsi(folder.path) + L"\\配置勿删.ini"; }

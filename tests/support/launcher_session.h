@@ -13,7 +13,7 @@
 #include "tests/support/wait.h"
 #include "ui/main_window_controls.h"
 
-std::string BuildPath(const char* relative);  // a file of the build tree, by its path below the build dir
+std::string BuildPath(const char* relative);   // a file of the build tree, by its path below the build dir
 std::string SourcePath(const char* relative);  // a file of the source tree
 
 // HKEY_CLASSES_ROOT\Tavrik: type and data, or type 0 when the value is missing.

@@ -32,10 +32,11 @@ bool SaveScreenArea(const RECT& area, const std::string& bmpPath) {
     if (width <= 0 || height <= 0) return false;
     ScreenDc screen;
     UniqueMemoryDc memory(::CreateCompatibleDC(screen.dc));
-    BITMAPINFOHEADER header{sizeof header, width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};  // bottom-up, as BMP keeps it
+    BITMAPINFOHEADER header{
+        sizeof header, width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};  // bottom-up, as BMP keeps it
     void* bits = nullptr;
-    UniqueBitmap bitmap(::CreateDIBSection(screen.dc, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
-                                           nullptr, 0));
+    UniqueBitmap bitmap(
+        ::CreateDIBSection(screen.dc, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!memory || !bitmap) return false;
     HGDIOBJ old = ::SelectObject(memory.get(), bitmap.get());
     const bool copied = ::BitBlt(memory.get(), 0, 0, width, height, screen.dc, area.left, area.top, SRCCOPY);
@@ -50,7 +51,8 @@ bool SaveScreenArea(const RECT& area, const std::string& bmpPath) {
     file.bfSize = file.bfOffBits + pixelBytes;
     std::FILE* out = std::fopen(bmpPath.c_str(), "wb");
     if (out == nullptr) return false;
-    bool written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+    bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                   std::fwrite(&header, sizeof header, 1, out) == 1 &&
                    std::fwrite(bits, 1, pixelBytes, out) == pixelBytes;
     return (std::fclose(out) == 0) && written;
 }

@@ -24,7 +24,8 @@ Text StandinExePath() {
 }
 
 void CreateDirectories(const Text& directory) {
-    for (std::size_t slash = directory.find('\\', 3); slash != Text::npos; slash = directory.find('\\', slash + 1)) {
+    for (std::size_t slash = directory.find('\\', 3); slash != Text::npos;
+         slash = directory.find('\\', slash + 1)) {
         ::CreateDirectoryA(directory.substr(0, slash).c_str(), nullptr);
     }
 }
@@ -118,7 +119,8 @@ long StandinTest::RunToEnd(const Text& exePath) {
     if (Start(exePath) == 0) return -1;
     HANDLE process = started_.back().get();
     DWORD exitCode = 0;
-    if (::WaitForSingleObject(process, 10000) != WAIT_OBJECT_0 || !::GetExitCodeProcess(process, &exitCode)) return -1;
+    if (::WaitForSingleObject(process, 10000) != WAIT_OBJECT_0 || !::GetExitCodeProcess(process, &exitCode))
+        return -1;
     return static_cast<long>(exitCode);
 }
 

@@ -16,8 +16,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A directory below this test's own temporary root (relative may name nested folders; empty is the root itself), ending in a
-    // backslash, holding the stand-in as exeName and a descriptor with the id.
+    // A directory below this test's own temporary root (relative may name nested folders; empty is the root
+    // itself), ending in a backslash, holding the stand-in as exeName and a descriptor with the id.
     Text MakeInstall(std::string_view relative, std::string_view id, std::string_view exeName = "Tavrik.exe");
 
     // Starts the program without waiting; its process id (0 on failure). The fixture keeps the handle.

@@ -1,7 +1,7 @@
 #include "core/win32/descriptor_file.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
@@ -65,8 +65,8 @@ TEST_F(DescriptorFileTest, ADescriptorWithAZeroByteStaysAsItWas) {
 TEST_F(DescriptorFileTest, AHeldOrReadOnlyDescriptorStaysAsItWas) {
     Put(WithId("5"));
     {
-        UniqueFile holder(::CreateFileA(descriptor.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                        nullptr));
+        UniqueFile holder(
+            ::CreateFileA(descriptor.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(holder);
         RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
     }

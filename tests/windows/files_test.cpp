@@ -1,7 +1,7 @@
 #include "core/win32/files.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
@@ -56,7 +56,8 @@ TEST_F(FilesTest, SharingRulesWhileAnotherHolderHasTheFileOpen) {
     ASSERT_TRUE(WriteWholeFile(name, {"old"}));
     {
         // A reader that allows other readers: reads succeed, writes fail.
-        UniqueFile reader(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        UniqueFile reader(
+            ::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(reader);
         EXPECT_EQ(ReadWholeFile(name), "old");
         EXPECT_FALSE(WriteWholeFile(name, {"new"}));

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "core/win32/environment.h"
 #include "core/win32/message_loop.h"
@@ -67,7 +67,8 @@ struct CountingWindow {
 
 void DrainQueue() {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {}
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
 }
 
 TEST(DelayWithEvents, ZeroOrNegativeReturnsAtOnceAndDispatchesNothing) {

@@ -1,7 +1,7 @@
 #include "core/win32/settings.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
@@ -12,7 +12,9 @@ namespace {
 
 // The section and key as their GBK bytes, to hold the launcher's names against.
 const std::string kSection = "\xB1\xE0\xBC\xAD\xBF\xF2\xC4\xDA\xC8\xDD";  // "编辑框内容"
-const std::string kKey = "\xB1\xE0\xBC\xAD\xBF\xF2" "1";                  // "编辑框1"
+const std::string kKey =
+    "\xB1\xE0\xBC\xAD\xBF\xF2"
+    "1";  // "编辑框1"
 
 class IniTest : public ::testing::Test {
 protected:
@@ -30,7 +32,8 @@ TEST_F(IniTest, ANewFileHoldsExactlyTheSectionAndTheKey) {
 }
 
 TEST_F(IniTest, ReadingFollowsTheProfileRules) {
-    ASSERT_TRUE(WriteWholeFile(file, {"; note\r\n[Other]\r\nk=other\r\n[Main]\r\nName = \"quoted\" \r\nEmpty=\r\n"}));
+    ASSERT_TRUE(
+        WriteWholeFile(file, {"; note\r\n[Other]\r\nk=other\r\n[Main]\r\nName = \"quoted\" \r\nEmpty=\r\n"}));
     EXPECT_EQ(ReadIniValue(wideFile, "main", "NAME", ""), "quoted");
     EXPECT_EQ(ReadIniValue(wideFile, " \t\x01Main", "\x1FName", ""), "quoted");  // leading bytes 1 to 32 dropped
     EXPECT_EQ(ReadIniValue(wideFile, "Main", "Empty", "fallback"), "");
@@ -61,7 +64,8 @@ std::pair<DWORD, std::string> ReadRegistry(HKEY root, const char* keyPath, const
     if (::RegOpenKeyExA(root, keyPath, 0, KEY_READ, &opened) != ERROR_SUCCESS) return {0, "<no key>"};
     UniqueKey key(opened);
     DWORD type = 0, size = 0;
-    if (::RegQueryValueExA(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {0, "<no value>"};
+    if (::RegQueryValueExA(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+        return {0, "<no value>"};
     std::string data(size, '\0');
     ::RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
     data.resize(size);
@@ -78,8 +82,15 @@ TEST(Registry, ValuesCarryTheirZeroByteAndLandUnderTheRightKey) {
     EXPECT_EQ(ReadRegistry(HKEY_CURRENT_USER, "Software\\VornexTest\\Demo", nullptr).second,
               std::string("default\0", 8));
     // The trail byte 0x5C of a double-byte character does not split the path.
-    EXPECT_TRUE(WriteRegistryValue(3, "Software\\VornexTest\\\xB1\x5C" "x", "gbk"));
-    EXPECT_EQ(ReadRegistry(HKEY_CURRENT_USER, "Software\\VornexTest", "\xB1\x5C" "x").second, std::string("gbk\0", 4));
+    EXPECT_TRUE(WriteRegistryValue(3,
+                                   "Software\\VornexTest\\\xB1\x5C"
+                                   "x",
+                                   "gbk"));
+    EXPECT_EQ(ReadRegistry(HKEY_CURRENT_USER, "Software\\VornexTest",
+                           "\xB1\x5C"
+                           "x")
+                  .second,
+              std::string("gbk\0", 4));
 
     EXPECT_TRUE(WriteRegistryValue(1, "Tavrik", ""));
     EXPECT_EQ(ReadRegistry(HKEY_CLASSES_ROOT, "", "Tavrik"),
