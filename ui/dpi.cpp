@@ -20,6 +20,8 @@ Place ScaleToDpi(const Place& design, UINT dpi) {
                  ScaleToDpi(design.height, dpi)};
 }
 
+SIZE ScaleToDpi(SIZE design, UINT dpi) { return SIZE{ScaleToDpi(design.cx, dpi), ScaleToDpi(design.cy, dpi)}; }
+
 UINT SystemDpi() {
     HDC screen = ::GetDC(nullptr);
     const int dpi = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;

@@ -15,6 +15,7 @@ struct Place {
 // Design pixels at a DPI, rounded as Windows rounds (MulDiv: halves away from zero).
 int ScaleToDpi(int designPixels, UINT dpi);
 Place ScaleToDpi(const Place& design, UINT dpi);
+SIZE ScaleToDpi(SIZE design, UINT dpi);
 
 // The DPI the window system gives this program for the window: its monitor's where the system keeps one
 // per monitor (Windows 10 and later), the system's elsewhere.

@@ -16,8 +16,6 @@ constexpr SIZE kDesignSize{558, 403};
 // 透明标签1, as designed at 96 DPI.
 const ControlDesign kLabel{100, L"STATIC", kUsageText, SS_LEFT | SS_NOPREFIX, WS_EX_TRANSPARENT, {8, 8, 528, 352}};
 
-SIZE OuterSize(UINT dpi) { return SIZE{ScaleToDpi(kDesignSize.cx, dpi), ScaleToDpi(kDesignSize.cy, dpi)}; }
-
 // The window's fonts at one DPI: the default GUI font, and 微软雅黑 for the label.
 struct Fonts {
     UniqueFont gui, label;
@@ -59,18 +57,8 @@ private:
 };
 
 HWND HelpWindow::Build(HWND owner) {
-    UINT dpi = SystemDpi();
-    if (CreateTopLevel(0, kClassName, kHelpWindowCaption, kFixedFrameStyle, CenteredOrigin(OuterSize(dpi)),
-                       OuterSize(dpi), owner) == nullptr) {
-        return nullptr;
-    }
-    // The primary screen's scale may have changed since the user logged on: the window tells its own.
-    if (const UINT actual = WindowDpi(hwnd()); actual != dpi) {
-        dpi = actual;
-        const POINT origin = CenteredOrigin(OuterSize(dpi));
-        ::SetWindowPos(hwnd(), nullptr, origin.x, origin.y, OuterSize(dpi).cx, OuterSize(dpi).cy,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    const UINT dpi = CreateCentred(0, kClassName, kHelpWindowCaption, kFixedFrameStyle, kDesignSize, owner);
+    if (dpi == 0) return nullptr;
     fonts_.emplace(dpi);
     ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->gui.get()), FALSE);
     AddControl(hwnd(), kLabel, dpi, fonts_->label.get());

@@ -44,8 +44,6 @@ struct Fonts {
     }
 };
 
-SIZE OuterSize(UINT dpi) { return SIZE{ScaleToDpi(kDesignSize.cx, dpi), ScaleToDpi(kDesignSize.cy, dpi)}; }
-
 class MainWindow : public WindowClass<MainWindow> {
 public:
     HWND Build();
@@ -147,19 +145,9 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 HWND MainWindow::Build() {
-    dpi_ = SystemDpi();
-    if (CreateTopLevel(WS_EX_TOPMOST, kClassName, kMainWindowCaption, kFixedFrameStyle,
-                       CenteredOrigin(OuterSize(dpi_)), OuterSize(dpi_), nullptr) == nullptr) {
-        return nullptr;
-    }
+    dpi_ = CreateCentred(WS_EX_TOPMOST, kClassName, kMainWindowCaption, kFixedFrameStyle, kDesignSize, nullptr);
+    if (dpi_ == 0) return nullptr;
     const HWND window = hwnd();
-    // The primary screen's scale may have changed since the user logged on: the window tells its own.
-    if (const UINT dpi = WindowDpi(window); dpi != dpi_) {
-        dpi_ = dpi;
-        const POINT origin = CenteredOrigin(OuterSize(dpi));
-        ::SetWindowPos(window, nullptr, origin.x, origin.y, OuterSize(dpi).cx, OuterSize(dpi).cy,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-    }
     fonts_.emplace(dpi_);
     ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->gui.get()), FALSE);
     for (const ControlDesign& control : kControls) {

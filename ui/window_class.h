@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "core/win32/wide_text.h"
+#include "ui/dpi.h"
+#include "ui/window_kit.h"
 
 template <typename Window>
 class WindowClass {
@@ -37,6 +39,24 @@ protected:
         if (!RegisterOnce(className)) return nullptr;
         return ::CreateWindowExW(exStyle, className, OwnText(caption).c_str(), style, origin.x, origin.y, size.cx,
                                  size.cy, owner, nullptr, ::GetModuleHandleW(nullptr), static_cast<Window*>(this));
+    }
+
+    // Creates the window centred on the primary screen, its 96-DPI design size scaled to the system's DPI.
+    // A window that finds itself at another DPI (the primary screen's scale changed since the user logged
+    // on) is sized and centred again for that one. The window's DPI; 0 when it cannot be created.
+    UINT CreateCentred(DWORD exStyle, const wchar_t* className, std::string_view caption, DWORD style,
+                       SIZE designSize, HWND owner) {
+        UINT dpi = SystemDpi();
+        SIZE size = ScaleToDpi(designSize, dpi);
+        if (CreateTopLevel(exStyle, className, caption, style, CenteredOrigin(size), size, owner) == nullptr)
+            return 0;
+        if (const UINT own = WindowDpi(hwnd_); own != dpi) {
+            dpi = own;
+            size = ScaleToDpi(designSize, dpi);
+            const POINT origin = CenteredOrigin(size);
+            ::SetWindowPos(hwnd_, nullptr, origin.x, origin.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        return dpi;
     }
 
     LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
