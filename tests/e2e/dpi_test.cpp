@@ -94,8 +94,6 @@ TEST_F(DpiTest, BothWindowsAreTheDesignScaled) {
     const int dpi = PrefixDpi();
     LauncherSession launcher("");  // the engine the launcher carries
     ASSERT_TRUE(launcher.Start());
-    const std::string shots = BuildPath("screenshots");
-    ::CreateDirectoryA(shots.c_str(), nullptr);
     const std::string scale = JoinText("-", std::to_string(dpi), "dpi.bmp");
 
     RECT outer{};
@@ -119,7 +117,7 @@ TEST_F(DpiTest, BothWindowsAreTheDesignScaled) {
         EXPECT_TRUE(::EqualRect(&place, &c.place))
             << c.id << ": " << Describe(place) << " for " << Describe(c.place);
     }
-    EXPECT_TRUE(SaveScreenArea(outer, shots + "\\launcher-main" + scale));
+    EXPECT_TRUE(launcher.SaveShot(launcher.Main(), "launcher-main" + scale));
 
     launcher.Click(launcher.Control(kHelpButtonId));
     ASSERT_TRUE(launcher.WaitFor([](const LauncherSession& s) { return s.HelpWindow() != nullptr; }, 5000));
@@ -130,7 +128,7 @@ TEST_F(DpiTest, BothWindowsAreTheDesignScaled) {
     const RECT label = ClientRectOf(::GetDlgItem(launcher.HelpWindow(), 100), launcher.HelpWindow());
     const RECT expectedLabel = ScaledRect(8, 8, 528, 352, dpi);
     EXPECT_TRUE(::EqualRect(&label, &expectedLabel)) << Describe(label);
-    EXPECT_TRUE(SaveScreenArea(help, shots + "\\launcher-help" + scale));
+    EXPECT_TRUE(launcher.SaveShot(launcher.HelpWindow(), "launcher-help" + scale));
     launcher.Key(VK_ESCAPE);
 }
 

@@ -54,9 +54,7 @@ TEST_F(LanguageTest, WindowsHoldTheChineseTextsWhateverTheCodePage) {
     EXPECT_EQ(WideText(launcher.Control(kCloseAllButtonId)), L"关闭所有Tavrik");
     EXPECT_EQ(WideText(launcher.Control(kHelpButtonId)), L"使用说明");
 
-    const std::string shots = BuildPath("screenshots");
-    ::CreateDirectoryA(shots.c_str(), nullptr);
-    EXPECT_TRUE(SaveScreenArea(OuterRect(launcher.Main()), shots + "\\launcher-main-" + CodePageName() + ".bmp"));
+    EXPECT_TRUE(launcher.SaveShot(launcher.Main(), "launcher-main-" + CodePageName() + ".bmp"));
 
     launcher.Click(launcher.Control(kHelpButtonId));
     ASSERT_TRUE(launcher.WaitFor(HelpShown, 5000));
@@ -65,8 +63,7 @@ TEST_F(LanguageTest, WindowsHoldTheChineseTextsWhateverTheCodePage) {
     const std::wstring firstWords = L"1.电脑首次使用需先打开一个Tavrik";
     EXPECT_EQ(usage.substr(0, firstWords.size()), firstWords);
     EXPECT_EQ(usage, OwnText(kUsageText));
-    EXPECT_TRUE(
-        SaveScreenArea(OuterRect(launcher.HelpWindow()), shots + "\\launcher-help-" + CodePageName() + ".bmp"));
+    EXPECT_TRUE(launcher.SaveShot(launcher.HelpWindow(), "launcher-help-" + CodePageName() + ".bmp"));
     launcher.Key(VK_ESCAPE);
     EXPECT_TRUE(launcher.WaitFor(HelpGone, 5000));
 }

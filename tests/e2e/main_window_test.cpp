@@ -268,13 +268,11 @@ TEST_F(MainWindowTest, BothWindowsShowTheLaunchersSkinAndAreSavedAsScreenshots) 
     const POINT caption{(main.left + main.right) / 2, main.top + 4};
     EXPECT_TRUE(WaitUntil([&] { return WindowPixel(launcher.Main(), caption) == RGB(0x21, 0x40, 0x5F); }))
         << std::hex << WindowPixel(launcher.Main(), caption);
-    const std::string shots = BuildPath("screenshots");
-    ::CreateDirectoryA(shots.c_str(), nullptr);
-    EXPECT_TRUE(SaveScreenArea(main, shots + "\\launcher-main.bmp"));
+    EXPECT_TRUE(launcher.SaveShot(launcher.Main(), "launcher-main.bmp"));
 
     launcher.Click(launcher.Control(kHelpButtonId));
     ASSERT_TRUE(launcher.WaitFor(HelpShown));
-    EXPECT_TRUE(SaveScreenArea(OuterRect(launcher.HelpWindow()), shots + "\\launcher-help.bmp"));
+    EXPECT_TRUE(launcher.SaveShot(launcher.HelpWindow(), "launcher-help.bmp"));
     launcher.Key(VK_ESCAPE);
     ASSERT_TRUE(launcher.WaitFor(HelpGone));
 }

@@ -3,6 +3,7 @@
 #include "core/win32/unique_handle.h"
 #include "core/win32/wide_text.h"
 #include "tests/support/process_window.h"
+#include "tests/support/screen_capture.h"
 
 namespace {
 
@@ -219,3 +220,23 @@ DWORD LauncherSession::WaitForExit(DWORD timeoutMs) {
 bool LauncherSession::Running() const { return ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 std::wstring LauncherSession::WideSettingsFile() const { return WideFromAnsi(folder.path) + L"\\配置勿删.ini"; }
+
+bool LauncherSession::SaveShot(HWND window, const std::string& bmpName) const {
+    SendMouse(0, POINT{2, ::GetSystemMetrics(SM_CYSCREEN) - 3});
+    const RECT area = OuterRect(window);
+    // The launcher's skin colours the active caption so; the middle of its top row holds no text or button.
+    const POINT caption{(area.left + area.right) / 2, area.top + 4};
+    if (!WaitUntil([&] { return WindowPixel(window, caption) == RGB(0x21, 0x40, 0x5F); })) return false;
+    // A button that the pointer left shows its normal look after the skin's next check of the pointer.
+    std::string shown = ScreenArea(area);
+    if (!WaitUntil([&] {
+            ::Sleep(500);
+            std::string now = ScreenArea(area);
+            return std::exchange(shown, now) == now;
+        })) {
+        return false;
+    }
+    const std::string shots = BuildPath("screenshots");
+    ::CreateDirectoryA(shots.c_str(), nullptr);
+    return SaveScreenArea(area, shots + "\\" + bmpName);
+}

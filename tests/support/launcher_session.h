@@ -67,6 +67,11 @@ public:
     // A pause, then the launcher's thread answering a sent message: for benchmarks only, as it proves
     // nothing about input (a sent message is handled before queued input).
     void Settle() const;
+    // Saves, into the test artefacts' screenshots folder, what the screen shows of one of the launcher's
+    // windows once it is at rest: the pointer parked off it (no hover look), the window in front with the
+    // launcher's skin's active caption, and the picture no longer changing. False when it never got there.
+    bool SaveShot(HWND window, const std::string& bmpName) const;
+
     // The help window of this launcher, when one is shown.
     HWND HelpWindow() const;
     bool WaitFor(bool (*condition)(const LauncherSession&), DWORD timeoutMs = kHangLimitMs) const;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+// The screen area's pixels, 32 bits each, rows bottom-up; empty when it cannot be read.
+std::string ScreenArea(const RECT& area);
 // Copies the screen area into a 32-bit BMP file; false when it cannot be read or written.
 bool SaveScreenArea(const RECT& area, const std::string& bmpPath);
 // The colour the screen shows at the point while the window is the one shown there; CLR_INVALID while
