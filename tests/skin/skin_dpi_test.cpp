@@ -69,19 +69,6 @@ int RunOf(const Picture& picture, int x, int y, int dx, int dy, Rgb color) {
     return length;
 }
 
-// The smallest rectangle of the area that holds every pixel unlike the background; empty when there is none.
-RECT InkBounds(const Picture& picture, const RECT& area, Rgb background) {
-    RECT ink{area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (picture.At(x, y) == background) continue;
-            ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
-                   std::max<LONG>(ink.bottom, y + 1)};
-        }
-    }
-    return ink;
-}
-
 std::string Describe(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right) + "," +
            std::to_string(r.bottom);

@@ -183,7 +183,7 @@ Picture PrintWindowParts(HWND window, LPARAM parts) {
     return picture;
 }
 
-Picture InkIn(const Picture& picture, const RECT& area, skin::Rgb background) {
+RECT InkBounds(const Picture& picture, const RECT& area, skin::Rgb background) {
     RECT ink{area.right, area.bottom, area.left, area.top};
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
@@ -192,6 +192,11 @@ Picture InkIn(const Picture& picture, const RECT& area, skin::Rgb background) {
                    std::max<LONG>(ink.bottom, y + 1)};
         }
     }
+    return ink;
+}
+
+Picture InkIn(const Picture& picture, const RECT& area, skin::Rgb background) {
+    const RECT ink = InkBounds(picture, area, background);
     Picture part;
     if (ink.right <= ink.left) return part;
     part.width = ink.right - ink.left;

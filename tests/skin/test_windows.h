@@ -43,7 +43,9 @@ Picture CaptureWindow(HWND window);
 // What the window draws of itself when asked with WM_PRINT (the parts are PRF_* flags), whatever lies over
 // it on the screen. The picture has the window's outer size.
 Picture PrintWindowParts(HWND window, LPARAM parts);
-// The smallest part of `area` that holds every pixel unlike `background`; empty when there is none.
+// The smallest rectangle of `area` that holds every pixel unlike `background` (empty when there is none),
+// and that part's pixels.
+RECT InkBounds(const Picture& picture, const RECT& area, skin::Rgb background);
 Picture InkIn(const Picture& picture, const RECT& area, skin::Rgb background);
 // Writes a 24-bit BMP.
 bool WriteBmp(const std::string& path, const Picture& picture);
