@@ -52,7 +52,8 @@ TEST_F(ClientControlTest, GetPathFillsTheFieldFromARunningClientAndSavesIt) {
 
     Text install = MakeClient("Tavrik.exe folder\\Client", "7");
     StartReady(install + "Tavrik.exe");
-    launcher.Click(launcher.Control(kGetPathButtonId));
+    ASSERT_TRUE(launcher.BringToFront());
+    ASSERT_TRUE(launcher.Click(launcher.Control(kGetPathButtonId)));
     EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), install);
     EXPECT_EQ(ReadTavrikRegistryValue().second, install + '\0');
     EXPECT_EQ(ReadWholeFile(launcher.SettingsFile()),

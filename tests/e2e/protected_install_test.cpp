@@ -175,8 +175,7 @@ TEST_F(ProtectedInstallTest, TheFirstRefusedWriteAsksOnceAndADeclinedPromptIsNot
         EXPECT_TRUE(grantRuns().empty()) << Listed(watch.Processes());
         // A client runs from the folder, for get-path to find.
         StartReady(install + "Tavrik.exe");
-        ::SetForegroundWindow(launcher.Main());
-        launcher.Settle();
+        ASSERT_TRUE(launcher.BringToFront());
 
         const std::string away = launcher.exePath + ".away";
         if (c.declined) {

@@ -107,7 +107,11 @@ bool LauncherSession::Start() {
         return false;
     }
     ::WaitForInputIdle(process_, kHangLimitMs);
-    // Keys go to the window in front.
+    return BringToFront();
+}
+
+bool LauncherSession::BringToFront() const {
+    // Keys go to the window in front; a client started meanwhile took the activation.
     ::SetForegroundWindow(main_);
     return WaitUntil([&] { return ::GetForegroundWindow() == main_; });
 }

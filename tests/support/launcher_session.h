@@ -36,6 +36,9 @@ public:
 
     // Starts the launcher and waits until its main window is shown, idle and in front.
     bool Start();
+    // Makes the launcher's main window the active one again, as a person looking back at it would after a
+    // client took the activation; false when it never became so.
+    bool BringToFront() const;
     // Starts it and waits for it to end (for start-ups that fail); the exit code, or -2 on a timeout.
     DWORD StartAndWaitForExit(DWORD timeoutMs);
 
