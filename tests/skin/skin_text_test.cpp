@@ -41,27 +41,17 @@ UniqueFont CaptionFont(const skin::Skin& look) {
 
 // The ink of one line of text as DrawTextW draws it on the background, with the font and colour given.
 Picture TextInk(const std::wstring& text, HFONT font, Rgb color, Rgb background) {
-    Picture canvas{800, 120, std::vector<uint32_t>(800 * 120, skin::PackPixel(background))};
-    HDC screen = GetDC(nullptr);
-    UniqueMemoryDc dc(CreateCompatibleDC(screen));
-    ReleaseDC(nullptr, screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), canvas.width, -canvas.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    HGDIOBJ oldBitmap = SelectObject(dc.get(), bitmap.get());
-    std::copy(canvas.pixels.begin(), canvas.pixels.end(), static_cast<uint32_t*>(bits));
-    HGDIOBJ oldFont = SelectObject(dc.get(), font);
-    SetBkMode(dc.get(), TRANSPARENT);
-    SetTextColor(dc.get(), RGB(color.r, color.g, color.b));
-    RECT area{20, 20, canvas.width - 20, canvas.height - 20};
-    DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &area, DT_SINGLELINE | DT_NOPREFIX);
-    GdiFlush();
-    const auto* drawn = static_cast<const uint32_t*>(bits);
-    for (size_t i = 0; i < canvas.pixels.size(); ++i) canvas.pixels[i] = drawn[i] & 0xFFFFFF;
-    SelectObject(dc.get(), oldFont);
-    SelectObject(dc.get(), oldBitmap);
-    return InkIn(canvas, RECT{0, 0, canvas.width, canvas.height}, background);
+    constexpr int kWidth = 800, kHeight = 120;
+    PictureDc canvas(kWidth, kHeight);
+    canvas.Fill(background);
+    HGDIOBJ oldFont = SelectObject(canvas.dc(), font);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    SetTextColor(canvas.dc(), RGB(color.r, color.g, color.b));
+    RECT area{20, 20, kWidth - 20, kHeight - 20};
+    DrawTextW(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &area, DT_SINGLELINE | DT_NOPREFIX);
+    const Picture drawn = canvas.Read();
+    SelectObject(canvas.dc(), oldFont);
+    return InkIn(drawn, RECT{0, 0, kWidth, kHeight}, background);
 }
 
 // Named after the code page the test ran under, so that the runs under other locales stand side by side.

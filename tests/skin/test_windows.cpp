@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "skin/pure/rounded_box.h"
 #include "skin/pure/scaled_sizes.h"
 
 TestWindows::Counts TestWindows::counts;
@@ -137,50 +138,53 @@ int Picture::CountNear(const RECT& area, skin::Rgb color, int tolerance) const {
     return count;
 }
 
+PictureDc::PictureDc(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!dc_ || !bitmap_) return;
+    bits_ = static_cast<uint32_t*>(bits);
+    oldBitmap_ = SelectObject(dc_.get(), bitmap_.get());
+}
+
+PictureDc::~PictureDc() {
+    // The bitmap must leave the DC before either is deleted.
+    if (oldBitmap_) SelectObject(dc_.get(), oldBitmap_);
+}
+
+void PictureDc::Fill(skin::Rgb color) const {
+    if (bits_) std::fill_n(bits_, static_cast<size_t>(width_) * height_, skin::PackPixel(color));
+}
+
+Picture PictureDc::Read() const {
+    Picture picture{width_, height_, std::vector<uint32_t>(static_cast<size_t>(width_) * height_)};
+    if (!bits_) return picture;
+    GdiFlush();
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = bits_[i] & 0xFFFFFF;
+    return picture;
+}
+
 Picture CaptureWindow(HWND window) {
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages(30);
     RECT bounds;
     GetWindowRect(window, &bounds);
-    Picture picture{bounds.right - bounds.left, bounds.bottom - bounds.top, {}};
-    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-
+    PictureDc picture(bounds.right - bounds.left, bounds.bottom - bounds.top);
     HDC source = GetWindowDC(window);
-    UniqueMemoryDc memory(CreateCompatibleDC(source));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    HGDIOBJ old = SelectObject(memory.get(), bitmap.get());
-    BitBlt(memory.get(), 0, 0, picture.width, picture.height, source, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* source32 = static_cast<const uint32_t*>(bits);
-    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = source32[i] & 0xFFFFFF;
-    SelectObject(memory.get(), old);
+    BitBlt(picture.dc(), 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top, source, 0, 0, SRCCOPY);
     ReleaseDC(window, source);
-    return picture;
+    return picture.Read();
 }
 
 Picture PrintWindowParts(HWND window, LPARAM parts) {
     RECT bounds;
     GetWindowRect(window, &bounds);
-    Picture picture{bounds.right - bounds.left, bounds.bottom - bounds.top, {}};
-    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-    HDC screen = GetDC(nullptr);
-    UniqueMemoryDc memory(CreateCompatibleDC(screen));
-    ReleaseDC(nullptr, screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    HGDIOBJ old = SelectObject(memory.get(), bitmap.get());
-    SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(memory.get()), parts);
-    GdiFlush();
-    const auto* printed = static_cast<const uint32_t*>(bits);
-    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = printed[i] & 0xFFFFFF;
-    SelectObject(memory.get(), old);
-    return picture;
+    PictureDc picture(bounds.right - bounds.left, bounds.bottom - bounds.top);
+    SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(picture.dc()), parts);
+    return picture.Read();
 }
 
 RECT InkBounds(const Picture& picture, const RECT& area, skin::Rgb background) {
