@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/win32/unique_handle.h"
+#include "skin/button_pictures.h"
 #include "skin/gdi_guards.h"
 #include "skin/pure/skin_format.h"
 
@@ -20,6 +21,8 @@ public:
     // The system's caption font at the DPI, in the weight the skin asks for. Made on first use for each
     // DPI; the few last used are kept, since windows on monitors of different scales take turns painting.
     HFONT CaptionFont(int dpi) const;
+    // The push buttons' pictures drawn in this skin.
+    ButtonPictures& Pictures() const { return buttonPictures_; }
 
 private:
     struct ScaledFont {
@@ -32,4 +35,5 @@ private:
     UniqueBrush editBackground_;
     mutable std::array<ScaledFont, 4> captionFonts_;
     mutable size_t nextCaptionFont_ = 0;
+    mutable ButtonPictures buttonPictures_;
 };

@@ -68,6 +68,14 @@ public:
 
 void Release(SkinnedWindow& window);
 
+// The buttons kept from drawing are those whose handling of a message is under way, further down the stack;
+// a notification they send on the way shows them first.
+void ShowHeldButtons() {
+    for (SkinnedWindow& window : engine->slots) {
+        if (window.drawingHeld) ShowHeldButton(window);
+    }
+}
+
 LRESULT CALLBACK SkinProcedure(SkinnedWindow* record, UINT message, WPARAM wParam, LPARAM lParam) {
     ProcedureScope scope;
     SkinnedWindow& window = *record;
@@ -76,15 +84,9 @@ LRESULT CALLBACK SkinProcedure(SkinnedWindow* record, UINT message, WPARAM wPara
         if (window.inUse && !window.retired) Release(window);
         return result;
     }
+    if (message == WM_COMMAND || message == WM_NOTIFY) ShowHeldButtons();
     if (!IsSkinned(window)) return CallNext(window, message, wParam, lParam);
     return HandlerFor(window.kind)(window, message, wParam, lParam);
-}
-
-SkinnedWindow* FindSkinned(HWND hwnd) {
-    for (SkinnedWindow& window : engine->slots) {
-        if (window.inUse && !window.retired && window.hwnd == hwnd) return &window;
-    }
-    return nullptr;
 }
 
 SkinnedWindow* FreeSlot() {
@@ -161,12 +163,14 @@ void SkinWindow(HWND hwnd, HWND parent) {
     window->hwnd = hwnd;
     window->kind = kind;
     window->active = GetActiveWindow() == hwnd;
+    window->focused = kind == WindowKind::PushButton && GetFocus() == hwnd;
     if (!InstallSubclass(hwnd, window, SkinProcedure, window->subclass)) return;
     window->inUse = true;
     if (kind == WindowKind::Frame) SetFrameDrawnByUs(hwnd, true);
 }
 
 void Release(SkinnedWindow& window) {
+    LetButtonDraw(window);
     RemoveSubclass(window.hwnd, window.subclass);
     if (engine->procedureDepth > 0) {
         window.retired = true;
@@ -202,6 +206,13 @@ void Repaint(HWND hwnd) {
 }  // namespace
 
 const AttachedSkin* CurrentSkin() { return engine->skin ? &*engine->skin : nullptr; }
+
+SkinnedWindow* FindSkinned(HWND hwnd) {
+    for (SkinnedWindow& window : engine->slots) {
+        if (window.inUse && !window.retired && window.hwnd == hwnd) return &window;
+    }
+    return nullptr;
+}
 
 LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     return CallPrevious(window.subclass, window.hwnd, message, wParam, lParam);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "skin/attached_skin.h"
 #include "skin/subclass.h"
@@ -28,6 +29,12 @@ struct SkinnedWindow {
 
     // Push buttons.
     bool mouseOver = false;
+    bool focused = false;  // kept from WM_SETFOCUS and WM_KILLFOCUS: asking the system costs a trip to it
+    // Set while the button is kept from drawing itself, during the system's handling of a message that
+    // changes its state; the engine then shows the outcome once.
+    bool drawingHeld = false;
+    // What the screen shows of the button; none when that is unknown and the next paint must not be left out.
+    std::optional<ButtonLook> shown;
 };
 
 // The skin in use; null while the system's look applies.
@@ -50,6 +57,15 @@ void UnloadEngine();
 
 // Hands a message on to the window's own procedure.
 LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The engine's record of a window it draws; null for any other window.
+SkinnedWindow* FindSkinned(HWND hwnd);
+
+// A push button kept from drawing itself draws again, and shows the state it is in now. Runs before a window
+// of the engine handles a notification, so that a click's handler never finds its button hidden or stale.
+void ShowHeldButton(SkinnedWindow& window);
+// A push button kept from drawing itself draws again, without being painted: for the windows the engine lets go.
+void LetButtonDraw(SkinnedWindow& window);
 
 // What each kind of window does with a message while the engine draws it. One subclass procedure
 // calls them: it keeps retired windows alive while it runs, hands every message of a window that is

@@ -1,5 +1,6 @@
 // The subclass procedure of push buttons: the whole button is painted here, in the state it is in.
 // The button keeps its own logic (clicks, keyboard, BN_CLICKED); it only never gets to paint itself.
+// Its pictures are kept (button_pictures.h): a state it was in before is shown by copying.
 #include <windows.h>
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 using skin::ButtonState;
 using skin::ColorKey;
 
-UINT TextFormat(HWND hwnd, LONG_PTR style) {
+UINT TextFormat(LONG_PTR style, bool hidePrefix) {
     UINT format = DT_CENTER;
     switch (style & BS_CENTER) {
         case BS_LEFT:
@@ -39,17 +40,18 @@ UINT TextFormat(HWND hwnd, LONG_PTR style) {
     } else {
         format |= DT_WORDBREAK;
     }
-    if (SendMessageA(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) format |= DT_HIDEPREFIX;
+    if (hidePrefix) format |= DT_HIDEPREFIX;
     return format;
 }
 
 // DrawText centres only single lines vertically; wrapped text is measured and placed by hand. A caption
 // taller than the box is placed the same way and runs over it evenly; the border painted over it
 // afterwards keeps it inside the face.
-void DrawCaption(HDC dc, HWND hwnd, LONG_PTR style, RECT box) {
-    wchar_t text[512];
-    const int length = GetWindowTextW(hwnd, text, 512);
-    const UINT format = TextFormat(hwnd, style);
+void DrawCaption(HDC dc, const ButtonPictureKey& key, RECT box) {
+    const LONG_PTR style = key.alignment;
+    const UINT format = TextFormat(style, key.hidePrefix);
+    const wchar_t* text = key.text.data();
+    const int length = key.textLength;
     if (style & BS_MULTILINE) {
         RECT measured = box;
         DrawTextW(dc, text, length, &measured, format | DT_CALCRECT);
@@ -65,67 +67,145 @@ void DrawCaption(HDC dc, HWND hwnd, LONG_PTR style, RECT box) {
     DrawTextW(dc, text, length, &box, format);
 }
 
-void PaintButton(const SkinnedWindow& window, HDC target) {
-    const AttachedSkin& skin = *CurrentSkin();
+// The look the button is in now.
+ButtonLook LookOf(const SkinnedWindow& window) {
     const HWND hwnd = window.hwnd;
-    RECT client;
-    GetClientRect(hwnd, &client);
-    Canvas canvas(target, client.right, client.bottom);
-    if (!canvas) return;
-
-    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
     const bool enabled = IsWindowEnabled(hwnd);
     const bool pressed = (SendMessageA(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
-    const bool focused = enabled && GetFocus() == hwnd;
-    const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    const ButtonState state = !enabled           ? ButtonState::Disabled
-                              : pressed          ? ButtonState::Pressed
-                              : window.mouseOver ? ButtonState::Hot
-                              : focused          ? ButtonState::Focused
-                                                 : ButtonState::Normal;
-    const skin::ButtonColors colors = skin.look().Button(state);
+    ButtonLook look;
+    look.focused = enabled && window.focused;
+    look.isDefault = (GetWindowLongPtrA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    look.state = !enabled           ? ButtonState::Disabled
+                 : pressed          ? ButtonState::Pressed
+                 : window.mouseOver ? ButtonState::Hot
+                 : look.focused     ? ButtonState::Focused
+                                    : ButtonState::Normal;
+    return look;
+}
+
+ButtonPictureKey PictureKeyOf(HWND hwnd, const ButtonLook& look, HFONT font) {
+    ButtonPictureKey key;
+    key.look = look;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    key.width = client.right;
+    key.height = client.bottom;
+    key.dpi = DpiOf(hwnd);
+    key.alignment = GetWindowLongPtrA(hwnd, GWL_STYLE) & (BS_CENTER | BS_VCENTER | BS_MULTILINE);
+    key.hidePrefix = (SendMessageA(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
+    GetObjectW(font, sizeof(key.font), &key.font);
+    key.textLength = GetWindowTextW(hwnd, key.text.data(), static_cast<int>(key.text.size()));
+    return key;
+}
+
+void DrawPicture(const Canvas& canvas, const ButtonPictureKey& key, HFONT font) {
+    const AttachedSkin& skin = *CurrentSkin();
+    const ButtonLook& look = key.look;
+    const bool enabled = look.state != ButtonState::Disabled;
+    const skin::ButtonColors colors = skin.look().Button(look.state);
     // Focus and the default button show in the border, whatever the face says.
     const skin::ButtonColors focusColors = skin.look().Button(ButtonState::Focused);
-    const skin::ScaledSizes sizes = skin::ScaleSizes(skin.look(), DpiOf(hwnd));
+    const skin::ScaledSizes sizes = skin::ScaleSizes(skin.look(), key.dpi);
 
     skin::BoxStyle box;
     box.radius = sizes.buttonRadius;
-    box.borderWidth = focused ? sizes.focusedButtonBorder : sizes.buttonBorder;
+    box.borderWidth = look.focused ? sizes.focusedButtonBorder : sizes.buttonBorder;
     box.outside = skin.Color(ColorKey::WindowBackground);
-    box.border = (enabled && (focused || isDefault)) ? focusColors.border : colors.border;
+    box.border = (enabled && (look.focused || look.isDefault)) ? focusColors.border : colors.border;
     box.face = colors.face;
     GdiFlush();
     skin::PaintRoundedBox(canvas.pixels(), canvas.width(), canvas.height(), box);
 
-    auto font = reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
-    SelectScope selectedFont(canvas.dc(), font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    SelectScope selectedFont(canvas.dc(), font);
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(colors.text));
     const int insetX = sizes.buttonTextInsetX, insetY = sizes.buttonTextInsetY;
-    DrawCaption(canvas.dc(), hwnd, style, RECT{insetX, insetY, client.right - insetX, client.bottom - insetY});
+    DrawCaption(canvas.dc(), key, RECT{insetX, insetY, key.width - insetX, key.height - insetY});
     GdiFlush();
     skin::PaintRoundedBox(canvas.pixels(), canvas.width(), canvas.height(), box, skin::BoxPart::Edge);
-    canvas.CopyTo(target, 0, 0);
 }
 
-void PaintNow(const SkinnedWindow& window) {
-    if (!IsSkinned(window)) return;
+void PaintButton(const SkinnedWindow& window, const ButtonLook& look, HDC target) {
+    const HWND hwnd = window.hwnd;
+    auto font = reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+    if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    const ButtonPictureKey key = PictureKeyOf(hwnd, look, font);
+    ButtonPictures& pictures = CurrentSkin()->Pictures();
+    const Canvas* picture = pictures.Find(key);
+    if (!picture && (picture = pictures.Make(key, target))) DrawPicture(*picture, key, font);
+    if (picture) picture->CopyTo(target, 0, 0);
+}
+
+// Paints the button on the screen, and notes what the screen then shows.
+void PaintNow(SkinnedWindow& window, const ButtonLook& look) {
     BorrowedDc dc(window.hwnd, BorrowedDc::Client);
-    if (dc.get()) PaintButton(window, dc.get());
+    if (!dc.get()) return;
+    PaintButton(window, look, dc.get());
+    window.shown = look;
+}
+
+// Paints the button when the screen shows it in another look, or in one not known.
+void ShowState(SkinnedWindow& window) {
+    // A hidden button is painted whole when it shows again.
+    if (!IsWindowVisible(window.hwnd)) {
+        window.shown.reset();
+        return;
+    }
+    const ButtonLook look = LookOf(window);
+    if (window.shown != look) PaintNow(window, look);
+}
+
+// The system's button draws itself straight onto the screen while it handles a message that changes its
+// state, once for each step (the focus, the press, the capture): its drawing is switched off meanwhile
+// (WM_SETREDRAW, which keeps it from any drawing, as hiding would), and the engine shows the outcome once. Only
+// a button that shows, and whose notifications go to a window of the engine, which lets the button draw again
+// before handling them: a window elsewhere could run a long handler, a modal loop even, with the button away.
+bool HoldDrawing(SkinnedWindow& window) {
+    const HWND hwnd = window.hwnd;
+    if (window.drawingHeld || !IsWindowVisible(hwnd) || !FindSkinned(GetParent(hwnd))) return false;
+    DefWindowProcW(hwnd, WM_SETREDRAW, FALSE, 0);
+    window.drawingHeld = true;
+    // Switching drawing off drops what was waiting to be painted: the button is painted whole afterwards.
+    window.shown.reset();
+    return true;
+}
+
+// The message is handled with the button's drawing held, when this is the outermost message to hold it; the
+// outcome is shown afterwards unless a message further down the stack still holds it.
+LRESULT HandleWithDrawingHeld(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool held = HoldDrawing(window);
+    const LRESULT result = CallNext(window, message, wParam, lParam);
+    if (held || !window.drawingHeld) ShowHeldButton(window);
+    return result;
 }
 
 }  // namespace
+
+void LetButtonDraw(SkinnedWindow& window) {
+    if (!window.drawingHeld) return;
+    window.drawingHeld = false;
+    DefWindowProcW(window.hwnd, WM_SETREDRAW, TRUE, 0);
+}
+
+void ShowHeldButton(SkinnedWindow& window) {
+    LetButtonDraw(window);
+    if (IsSkinned(window)) ShowState(window);
+}
 
 LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = window.hwnd;
     switch (message) {
         case WM_PAINT: {
+            const ButtonLook look = LookOf(window);
+            // All of the button is painted when it shows another look, not only the part that asked.
+            if (window.shown && *window.shown != look) InvalidateRect(hwnd, nullptr, FALSE);
             PaintScope paint(hwnd);
-            PaintButton(window, paint.dc());
+            PaintButton(window, look, paint.dc());
+            window.shown = look;
             return 0;
         }
         case WM_PRINTCLIENT:
-            PaintButton(window, reinterpret_cast<HDC>(wParam));
+            PaintButton(window, LookOf(window), reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_ERASEBKGND:
             return 1;
@@ -135,34 +215,41 @@ LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LP
                 window.mouseOver = true;
                 TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
                 TrackMouseEvent(&track);
-                PaintNow(window);
+                if (!window.drawingHeld) ShowState(window);
             }
             return result;
         }
-        case WM_MOUSELEAVE:
+        case WM_MOUSELEAVE: {
             window.mouseOver = false;
-            [[fallthrough]];
-        // The button draws itself straight away, outside WM_PAINT, while handling these.
+            const LRESULT result = CallNext(window, message, wParam, lParam);
+            if (IsSkinned(window) && !window.drawingHeld) ShowState(window);
+            return result;
+        }
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-        case WM_ENABLE:
+            window.focused = message == WM_SETFOCUS;
+            return HandleWithDrawingHeld(window, message, wParam, lParam);
+        // What the button shows changes beyond its state.
         case WM_SETTEXT:
         case WM_SETFONT:
         case WM_UPDATEUISTATE:
         case WM_SYSCOLORCHANGE:
+        case BM_SETSTYLE:
+            window.shown.reset();
+            return HandleWithDrawingHeld(window, message, wParam, lParam);
+        // Only the space bar presses and lets go of a button; other keys leave it as it is.
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            if (wParam != VK_SPACE) break;
+            return HandleWithDrawingHeld(window, message, wParam, lParam);
+        case WM_ENABLE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_LBUTTONUP:
-        case WM_KEYDOWN:
-        case WM_KEYUP:
         case WM_CAPTURECHANGED:
         case BM_SETSTATE:
-        case BM_SETSTYLE:
-        case BM_CLICK: {
-            const LRESULT result = CallNext(window, message, wParam, lParam);
-            PaintNow(window);
-            return result;
-        }
+        case BM_CLICK:
+            return HandleWithDrawingHeld(window, message, wParam, lParam);
     }
     return CallNext(window, message, wParam, lParam);
 }

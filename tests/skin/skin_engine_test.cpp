@@ -2,8 +2,10 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "tests/skin/test_windows.h"
 #include "tests/support/skin_files.h"
@@ -79,17 +81,22 @@ LONG_PTR ProcedureOf(HWND window) {
                                    : GetWindowLongPtrA(window, GWLP_WNDPROC);
 }
 
-// A procedure put over the engine's, as another library in the process might do.
+// A procedure put over the engine's, as another library in the process might do; or, put there before the
+// engine attaches, beneath it, where it sees what the window's own procedure has just done.
 WNDPROC underTestProcedure = nullptr;
 int testProcedureCalls = 0;
+std::function<void(UINT message)> afterOwnProcedure;
 
 LRESULT CALLBACK TestProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ++testProcedureCalls;
-    return CallWindowProcA(underTestProcedure, window, message, wParam, lParam);
+    const LRESULT result = CallWindowProcA(underTestProcedure, window, message, wParam, lParam);
+    if (afterOwnProcedure) afterOwnProcedure(message);
+    return result;
 }
 
 void SubclassForTest(HWND window) {
     testProcedureCalls = 0;
+    afterOwnProcedure = nullptr;
     underTestProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TestProcedure)));
 }
@@ -106,6 +113,7 @@ LPARAM ClientPoint(HWND window, POINT screen) {
 class SkinEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        afterOwnProcedure = nullptr;
         ASSERT_TRUE(engine.loaded()) << "SkinH_EL.dll beside the test program, exporting SkinH_AttachRes";
         ParkCursor();
         windows.CreateMain();
@@ -255,11 +263,86 @@ TEST_F(SkinEngineTest, EveryButtonStateHasItsLook) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.enter();
-        const Picture picture = CaptureWindow(windows.main);
-        EXPECT_EQ(ButtonFace(picture, 0), look.Button(c.face).face);
-        EXPECT_EQ(ButtonBorder(picture, 0), look.Button(c.border).border);
+        PumpMessages();
+        // As the change left the screen, and painted anew.
+        for (const Picture& picture : {ScreenOf(windows.main), CaptureWindow(windows.main)}) {
+            EXPECT_EQ(ButtonFace(picture, 0), look.Button(c.face).face);
+            EXPECT_EQ(ButtonBorder(picture, 0), look.Button(c.border).border);
+        }
         c.leave();
     }
+}
+
+// The system's button draws itself, straight onto the screen, at every step of a click: the focus, the press,
+// the release. None of that may show: after each step the screen shows one of the skin's looks, and the
+// window's handler of the click finds the button shown, released.
+TEST_F(SkinEngineTest, AClickShowsOnlyTheSkinsLooksAndItsHandlerFindsTheButtonReleased) {
+    HWND button = windows.buttons[0];
+    SubclassForTest(button);  // before the engine's procedure, which then lies over it
+    ASSERT_EQ(AttachSkin(2), 1);
+    const skin::Skin look = Look(2);
+    CaptureWindow(windows.main);
+    std::vector<Rgb> stepFaces;
+    afterOwnProcedure = [&](UINT message) {
+        if (message != WM_PAINT) stepFaces.push_back(ButtonFace(ScreenOf(windows.main), 0));
+    };
+    Rgb handlerFace{};
+    bool shownToHandler = false;
+    TestWindows::onClick = [&](int) {
+        handlerFace = ButtonFace(ScreenOf(windows.main), 0);
+        shownToHandler = IsWindowVisible(button) != FALSE;
+    };
+    PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    PumpMessages(30);
+    afterOwnProcedure = nullptr;
+
+    ASSERT_EQ(TestWindows::counts.clicks[0], 1);
+    const std::vector<Rgb> skinFaces{look.Button(ButtonState::Normal).face, look.Button(ButtonState::Pressed).face,
+                                     look.Button(ButtonState::Focused).face};
+    ASSERT_FALSE(stepFaces.empty());
+    for (const Rgb& face : stepFaces) {
+        EXPECT_TRUE(std::find(skinFaces.begin(), skinFaces.end(), face) != skinFaces.end())
+            << "a step shows the face " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+    }
+    EXPECT_TRUE(shownToHandler);
+    EXPECT_EQ(handlerFace, look.Button(ButtonState::Focused).face);
+    EXPECT_EQ(ButtonFace(ScreenOf(windows.main), 0), look.Button(ButtonState::Focused).face);
+}
+
+// A button that goes back to a look it had is shown from the picture kept of it; a picture is kept for the
+// text and font it was drawn with, never shown for others.
+TEST_F(SkinEngineTest, AButtonShowsItsTextAndFontAsTheyAreNowAlsoInALookItHadBefore) {
+    ASSERT_EQ(AttachSkin(2), 1);
+    const skin::Skin look = Look(2);
+    HWND button = windows.buttons[0];
+    RECT client;
+    GetClientRect(button, &client);
+    const POINT topLeft = InWindow(windows.main, button, {0, 0});
+    const RECT area{topLeft.x, topLeft.y, topLeft.x + client.right, topLeft.y + client.bottom};
+    const Rgb face = look.Button(ButtonState::Normal).face;
+    auto caption = [&] {
+        PumpMessages();
+        return InkIn(ScreenOf(windows.main), area, face);
+    };
+    const auto font = static_cast<WPARAM>(SendMessageA(button, WM_GETFONT, 0, 0));
+    const UniqueFont bigger(CreateFontA(-30, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
+                                        "Tahoma"));
+    CaptureWindow(windows.main);
+    const Picture first = caption();
+
+    SetWindowTextA(button, "Other text");
+    const Picture otherText = caption();
+    SetWindowTextA(button, "Find client");
+    EXPECT_TRUE(caption() == first);
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(bigger.get()), TRUE);
+    const Picture otherFont = caption();
+    SendMessageA(button, WM_SETFONT, font, TRUE);
+    EXPECT_TRUE(caption() == first);
+    EXPECT_FALSE(otherText == first);
+    EXPECT_FALSE(otherFont == first);
+    EXPECT_FALSE(otherFont == otherText);
 }
 
 TEST_F(SkinEngineTest, EditBorderShowsFocus) {

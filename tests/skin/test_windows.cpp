@@ -170,6 +170,10 @@ Picture CaptureWindow(HWND window) {
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages(30);
+    return ScreenOf(window);
+}
+
+Picture ScreenOf(HWND window) {
     RECT bounds;
     GetWindowRect(window, &bounds);
     PictureDc picture(bounds.right - bounds.left, bounds.bottom - bounds.top);

@@ -62,6 +62,8 @@ private:
 
 // Repaints the window and everything in it, then copies what it shows, frame included.
 Picture CaptureWindow(HWND window);
+// What the window shows at this moment, frame included, without asking anything to paint first.
+Picture ScreenOf(HWND window);
 // What the window draws of itself when asked with WM_PRINT (the parts are PRF_* flags), whatever lies over
 // it on the screen. The picture has the window's outer size.
 Picture PrintWindowParts(HWND window, LPARAM parts);
