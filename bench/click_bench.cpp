@@ -1,51 +1,82 @@
-// A click on a button, press to release with the repaint it causes, in the launcher's processor time read
-// from the host. The button is 多开Tavrik with an empty path field, so that its handler looks for a
-// descriptor that is not there and starts nothing: the click is all but pure window work. The pointer is
-// put on the button before each click and taken off after it, so that hovering is no part of the figure.
-// The same-controls floor (the launcher's window without the skin) is clicked the same way beside it.
+// A click on a button, press to release with the repaint it causes, in the clicked program's processor time
+// read from the host. The launcher's button is 多开Tavrik with an empty path field, so that its handler looks
+// for a descriptor that is not there and starts nothing: the click is all but pure window work. Two baselines
+// are clicked the same way: the same-controls floor (the launcher's window without the skin) and a window
+// with one plain push button of the same size and font. The pointer is put on the button before each click
+// and taken off after it, so that hovering is no part of the figure. The three programs run side by side
+// and take turns by rounds, so that the machine's load falls on all of them alike.
+#include <optional>
+
 #include "bench/bench_kit.h"
 #include "bench/host_processor_time.h"
 #include "tests/support/launcher_session.h"
 
 namespace {
 
-constexpr int kClicks = 20;
-constexpr double kBudgetMs = 2.0;
+constexpr int kRounds = 6;
+constexpr int kClicksPerRound = 5;
 
-// The median processor time of the program's clicks on the launch button; NaN when it did not start.
-double MedianClickMs(LauncherSession& session) {
-    if (!session.Start()) return NAN;
-    const HostProcess host(session.exePath);
-    const HWND button = session.Control(kLaunchButtonId);
-    // A free spot of the window, left of the path field.
-    RECT frame{};
-    ::GetWindowRect(session.Main(), &frame);
-    const POINT away{frame.left + 30, frame.bottom - 30};
-    std::vector<double> clicks;
-    for (int i = 0; i < kClicks; ++i) {
-        MovePointer(CentreOf(button));
-        session.Settle();
-        const double before = host.ProcessorMs();
-        session.Click(button);  // waits until the launcher has handled the click
-        clicks.push_back(host.ProcessorMs() - before);
-        MovePointer(away);
-        session.Settle();
+class ClickedProgram {
+public:
+    // The program is started under the launcher's file name in a folder of its own: each baseline builds a
+    // window of the launcher's class with the launch button's id, so the session drives it just the same.
+    explicit ClickedProgram(const char* builtExe) : session_(builtExe ? "" : BuildPath("SkinH_EL.dll")) {
+        if (builtExe) ::CopyFileA(BuildPath(builtExe).c_str(), session_.exePath.c_str(), FALSE);
+        if (session_.Start()) host_.emplace(session_.exePath);
     }
-    return Median(clicks);
-}
+
+    // Brings the window to the front and clicks its button; a program that did not start records a failure.
+    void ClickRound() {
+        const HWND button = session_.Control(kLaunchButtonId);
+        // The windows lie over each other: the click must find this one's button on top.
+        if (!host_ || !session_.BringToFront() ||
+            !WaitUntil([&] { return ::WindowFromPoint(CentreOf(button)) == button; })) {
+            clicks_.push_back(NAN);
+            return;
+        }
+        // A free spot of the window, left of the path field.
+        RECT frame{};
+        ::GetWindowRect(session_.Main(), &frame);
+        const POINT away{frame.left + 30, frame.bottom - 30};
+        for (int i = 0; i < kClicksPerRound; ++i) {
+            MovePointer(CentreOf(button));
+            session_.Settle();
+            const double before = host_->ProcessorMs();
+            // Waits until the program has handled the click.
+            clicks_.push_back(session_.Click(button) ? host_->ProcessorMs() - before : NAN);
+            MovePointer(away);
+            session_.Settle();
+        }
+    }
+
+    double MedianMs() const { return Median(clicks_); }
+
+private:
+    LauncherSession session_;
+    std::optional<HostProcess> host_;
+    std::vector<double> clicks_;
+};
 
 }  // namespace
 
 std::vector<BenchRow> ClickBench() {
-    LauncherSession launcher;  // no settings file: the path field stays empty
-    const double launcherMs = MedianClickMs(launcher);
-    // The floor is started through a session of its own under the launcher's file name: it builds the
-    // same window with the same control ids, so the session drives it just the same.
-    LauncherSession floor("");
-    ::CopyFileA(BuildPath("bench/same_controls_window.exe").c_str(), floor.exePath.c_str(), FALSE);
-    const double floorMs = MedianClickMs(floor);
-    return {{"Click on a button, press to release and repaint: launcher processor time (host, median of 20)",
-             Milliseconds(launcherMs),
-             Milliseconds(kBudgetMs) + " budget (same-controls floor: " + Milliseconds(floorMs) + ")",
-             launcherMs / kBudgetMs, "<= 1.0", 1.0}};
+    ClickedProgram launcher(nullptr);  // no settings file: the path field stays empty
+    ClickedProgram floor("bench/same_controls_window.exe");
+    ClickedProgram plain("bench/plain_button_window.exe");
+    for (int round = 0; round < kRounds; ++round) {
+        for (ClickedProgram* program : {&launcher, &floor, &plain}) program->ClickRound();
+    }
+    const double launcherMs = launcher.MedianMs(), floorMs = floor.MedianMs(), plainMs = plain.MedianMs();
+    const std::string clicks = " (host, median of " + std::to_string(kRounds * kClicksPerRound) + ")";
+    return {
+        {"Click on a button, press to release and repaint: launcher processor time" + clicks,
+         Milliseconds(launcherMs), Milliseconds(floorMs) + " same-controls floor", launcherMs / floorMs, "<= 1.25",
+         1.25},
+        {"Click, against a window with one plain push button of the same size and font" + clicks,
+         Milliseconds(launcherMs),
+         Milliseconds(plainMs) + " one plain push button",
+         launcherMs / plainMs,
+         "",
+         {}},
+    };
 }

@@ -1,11 +1,11 @@
-// Sizes: the launcher exe (which carries the engine inside) against its size before the start-up work
-// began, and the engine DLL against 1 MiB.
+// Sizes: the launcher exe (which carries the engine inside) against its size before the work on clicks and
+// the first start began, and the engine DLL against 1 MiB.
 #include "bench/bench_kit.h"
 #include "tests/support/launcher_session.h"
 
 namespace {
 
-constexpr double kExeBefore = 449024.0;
+constexpr double kExeBefore = 393728.0;
 constexpr double kOneMiB = 1024.0 * 1024.0;
 
 BenchRow SizeRow(const char* fileName, double baseline, const std::string& baselineText) {
@@ -24,6 +24,6 @@ BenchRow SizeRow(const char* fileName, double baseline, const std::string& basel
 }  // namespace
 
 std::vector<BenchRow> SizeBench() {
-    return {SizeRow("Vornex.exe", kExeBefore, "449024 bytes (the exe before)"),
+    return {SizeRow("Vornex.exe", kExeBefore, "393728 bytes (the exe before)"),
             SizeRow("SkinH_EL.dll", kOneMiB, "1048576 bytes (1 MiB)")};
 }

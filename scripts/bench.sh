@@ -4,8 +4,10 @@
 # launcher's processor time is read from the host. The machine's load is printed before and after each
 # part, since other work on the machine slows every figure. The Windows build directory is build/windows
 # unless VORNEX_BENCH_BUILD_DIR names another; names given to the script (size, startup, click, launch,
-# close-all) choose the launcher's benchmarks. The benchmarks start and end client processes: run no tests
-# in the same prefix meanwhile.
+# close-all) choose the launcher's benchmarks, and --runs=N runs them N times over (up to 9) and ends with a
+# table of each goal's ratio in every run and how many runs met it: `scripts/bench.sh --runs=3` gives the
+# three runs the goals are judged on. The benchmarks start and end client processes: run no tests in the same
+# prefix meanwhile.
 source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" wine
 
 load() { echo "Machine load: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5 and 15-minute averages, $(nproc) cores)"; }
