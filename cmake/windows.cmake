@@ -8,6 +8,8 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # alone), and no path of the checkout or the build folder in the code.
 add_link_options(-Wl,--no-insert-timestamp)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+# No compiler's name and version in every object (twenty bytes each): the exe and the engine carry only code.
+add_compile_options(-fno-ident)
 include(cmake/version.cmake)
 
 # GoogleTest from the sources in Debian's googletest package.

@@ -52,7 +52,7 @@ CaptionButtons FromLayout(HWND hwnd, const RECT& bounds) {
 
 // The title bar information lists the buttons by their place in rgrect: minimise, maximise, help, close.
 CaptionButtons FromTitleBarInfo(const TITLEBARINFOEX& info, const RECT& bounds) {
-    constexpr struct {
+    static constexpr struct {
         int index;
         LRESULT hitCode;
     } kButtons[] = {{5, HTCLOSE}, {4, HTHELP}, {3, HTMAXBUTTON}, {2, HTMINBUTTON}};

@@ -197,8 +197,6 @@ LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LP
     switch (message) {
         case WM_PAINT: {
             const ButtonLook look = LookOf(window);
-            // All of the button is painted when it shows another look, not only the part that asked.
-            if (window.shown && *window.shown != look) InvalidateRect(hwnd, nullptr, FALSE);
             PaintScope paint(hwnd);
             PaintButton(window, look, paint.dc());
             window.shown = look;

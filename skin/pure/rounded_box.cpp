@@ -10,7 +10,9 @@ namespace {
 // beyond the box shrunk by the radius, along each axis. Only in the corners, where both are positive, is
 // the edge a curve; elsewhere the distance is a plain difference.
 float EdgeDistance(float qx, float qy, float radius) {
-    if (qx > 0 && qy > 0) return std::hypot(qx, qy) - radius;
+    // The squares of floats are exact in double, and so is the root of their sum as far as a float can tell:
+    // the value hypot gives, without the library call (and its unwind tables in the DLL).
+    if (qx > 0 && qy > 0) return static_cast<float>(std::sqrt(double{qx} * qx + double{qy} * qy)) - radius;
     return std::max(qx, qy) - radius;
 }
 
