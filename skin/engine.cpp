@@ -162,7 +162,8 @@ void SkinWindow(HWND hwnd, HWND parent) {
     *window = SkinnedWindow{};
     window->hwnd = hwnd;
     window->kind = kind;
-    window->active = GetActiveWindow() == hwnd;
+    // Each of these asks the system: only for the kind of window that shows it.
+    window->active = kind == WindowKind::Frame && GetActiveWindow() == hwnd;
     window->focused = kind == WindowKind::PushButton && GetFocus() == hwnd;
     if (!InstallSubclass(hwnd, window, SkinProcedure, window->subclass)) return;
     window->inUse = true;
@@ -228,8 +229,11 @@ bool AttachEngine(HMODULE module, skin::Skin look) {
     }
     engine->skin.emplace(std::move(look));
     EnumThreadWindows(thread, SkinTopLevel, 0);
+    // Each frame is drawn again with everything in it; one not shown yet is drawn whole when it shows.
     for (SkinnedWindow& window : engine->slots) {
-        if (window.inUse && !window.retired) Repaint(window.hwnd);
+        if (window.inUse && !window.retired && window.kind == WindowKind::Frame && IsWindowVisible(window.hwnd)) {
+            Repaint(window.hwnd);
+        }
     }
     return true;
 }
