@@ -4,7 +4,7 @@
 // are clicked the same way: the same-controls floor (the launcher's window without the skin) and a window
 // with one plain push button of the same size and font. The pointer is put on the button before each click
 // and taken off after it, so that hovering is no part of the figure. The three programs run side by side
-// and take turns by rounds, so that the machine's load falls on all of them alike.
+// and take turns click by click, so that the machine's load falls on all of them alike.
 #include <optional>
 
 #include "bench/bench_kit.h"
@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int kRounds = 6;
-constexpr int kClicksPerRound = 5;
+constexpr int kClicks = 50;
 
 class ClickedProgram {
 public:
@@ -26,7 +25,7 @@ public:
     }
 
     // Brings the window to the front and clicks its button; a program that did not start records a failure.
-    void ClickRound() {
+    void TakeTurn() {
         const HWND button = session_.Control(kLaunchButtonId);
         // The windows lie over each other: the click must find this one's button on top.
         if (!host_ || !session_.BringToFront() ||
@@ -38,15 +37,13 @@ public:
         RECT frame{};
         ::GetWindowRect(session_.Main(), &frame);
         const POINT away{frame.left + 30, frame.bottom - 30};
-        for (int i = 0; i < kClicksPerRound; ++i) {
-            MovePointer(CentreOf(button));
-            session_.Settle();
-            const double before = host_->ProcessorMs();
-            // Waits until the program has handled the click.
-            clicks_.push_back(session_.Click(button) ? host_->ProcessorMs() - before : NAN);
-            MovePointer(away);
-            session_.Settle();
-        }
+        MovePointer(CentreOf(button));
+        session_.Settle();
+        const double before = host_->ProcessorMs();
+        // Waits until the program has handled the click.
+        clicks_.push_back(session_.Click(button) ? host_->ProcessorMs() - before : NAN);
+        MovePointer(away);
+        session_.Settle();
     }
 
     double MedianMs() const { return Median(clicks_); }
@@ -63,11 +60,11 @@ std::vector<BenchRow> ClickBench() {
     ClickedProgram launcher(nullptr);  // no settings file: the path field stays empty
     ClickedProgram floor("bench/same_controls_window.exe");
     ClickedProgram plain("bench/plain_button_window.exe");
-    for (int round = 0; round < kRounds; ++round) {
-        for (ClickedProgram* program : {&launcher, &floor, &plain}) program->ClickRound();
+    for (int click = 0; click < kClicks; ++click) {
+        for (ClickedProgram* program : {&launcher, &floor, &plain}) program->TakeTurn();
     }
     const double launcherMs = launcher.MedianMs(), floorMs = floor.MedianMs(), plainMs = plain.MedianMs();
-    const std::string clicks = " (host, median of " + std::to_string(kRounds * kClicksPerRound) + ")";
+    const std::string clicks = " (host, median of " + std::to_string(kClicks) + ")";
     return {
         {"Click on a button, press to release and repaint: launcher processor time" + clicks,
          Milliseconds(launcherMs), Milliseconds(floorMs) + " same-controls floor", launcherMs / floorMs, "<= 1.25",
