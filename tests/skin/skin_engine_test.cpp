@@ -257,6 +257,17 @@ TEST_F(SkinEngineTest, EveryButtonStateHasItsLook) {
          [&] { SendMessageA(button, BM_SETSTATE, FALSE, 0); }, ButtonState::Pressed, ButtonState::Pressed},
         {"focused", [&] { SetFocus(button); }, [&] { SetFocus(windows.main); }, ButtonState::Focused,
          ButtonState::Focused},
+        // The face of the press, the border of the focus.
+        {"pressed by the space bar",
+         [&] {
+             SetFocus(button);
+             SendMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
+         },
+         [&] {
+             SendMessageA(button, WM_KEYUP, VK_SPACE, 0);
+             SetFocus(windows.main);
+         },
+         ButtonState::Pressed, ButtonState::Focused},
         {"disabled", [&] { EnableWindow(button, FALSE); }, [&] { EnableWindow(button, TRUE); },
          ButtonState::Disabled, ButtonState::Disabled},
     };
