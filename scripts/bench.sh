@@ -3,7 +3,7 @@
 # gives every figure next to a baseline measured in the same run, and says which goals are met; the
 # launcher's processor time is read from the host. The machine's load is printed before and after each
 # part, since other work on the machine slows every figure. The Windows build directory is build/windows
-# unless VORNEX_BENCH_BUILD_DIR names another; names given to the script (size, startup, click, launch,
+# (build/windows64 where this machine runs no 32-bit programs) unless VORNEX_BENCH_BUILD_DIR names another; names given to the script (size, startup, click, launch,
 # close-all) choose the launcher's benchmarks. The benchmarks start and end client processes: run no tests
 # in the same prefix meanwhile.
 source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" wine
@@ -18,8 +18,9 @@ load
 build/native-release/bench/native/text_bench --benchmark_color=false 2>/dev/null | sed -n '/^| measure/,$p'
 echo
 
-build_dir=${VORNEX_BENCH_BUILD_DIR:-build/windows}
-cmake --preset windows -B "$build_dir" >/dev/null
+# The 32-bit build, or the 64-bit one of the same sources where this machine runs no 32-bit programs.
+build_dir=${VORNEX_BENCH_BUILD_DIR:-build/$vornex_preset}
+cmake --preset "$vornex_preset" -B "$build_dir" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target vornex_bench >/dev/null
 echo "The launcher under Wine:"
 load

@@ -12,8 +12,15 @@ cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 VORNEX_FUZZ_SEED=1 scripts/fuzz.sh 30
 
+# The product is the 32-bit build: it is always built. Its Windows suites run where 32-bit programs run;
+# elsewhere the same suites run on the 64-bit build of the same sources (see wine-env.sh).
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
-ctest --preset windows
+if [ "$vornex_preset" != windows ]; then
+  echo "test: this machine runs no 32-bit programs; the Windows suites run on the 64-bit build ($vornex_preset)"
+  cmake --preset "$vornex_preset" >/dev/null
+  cmake --build --preset "$vornex_preset" -j "$jobs"
+fi
+ctest --preset "$vornex_preset"
 
 scripts/release.sh --check

@@ -5,11 +5,38 @@ root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 # page and the scale it started with.
 vornex_locale=${VORNEX_LOCALE:-zh_CN.UTF-8}
 vornex_dpi=${VORNEX_DPI:-96}
+
+# Whether this machine runs 32-bit Linux programs, and so Wine's 32-bit loader. Some virtual machines run
+# 64-bit user code only: there the launcher and its tests run as the 64-bit build of the same sources, in a
+# 64-bit prefix (VORNEX_WINE_ARCH=win64; the 64-bit build's test preset sets it).
+vornex_runs_32bit() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+if [ -z "${VORNEX_WINE_ARCH:-}" ]; then
+  if vornex_runs_32bit; then VORNEX_WINE_ARCH=win32; else VORNEX_WINE_ARCH=win64; fi
+fi
+# The build that runs here: its CMake preset and folder.
+if [ "$VORNEX_WINE_ARCH" = win64 ]; then vornex_preset=windows64; else vornex_preset=windows; fi
+
 default_prefix=$root/build/wineprefix
+[ "$VORNEX_WINE_ARCH" = win32 ] || default_prefix+=-win64
 [ "$vornex_locale" = zh_CN.UTF-8 ] || default_prefix+=-${vornex_locale%%.*}
 [ "$vornex_dpi" = 96 ] || default_prefix+=-dpi$vornex_dpi
 export WINEPREFIX="${VORNEX_WINEPREFIX:-$default_prefix}"
-export WINEARCH=win32 WINEDEBUG=-all LC_ALL=$vornex_locale
+export WINEARCH=$VORNEX_WINE_ARCH WINEDEBUG=-all LC_ALL=$vornex_locale
+# Debian's `wine` (and wineboot, which calls it) always takes the 32-bit loader when it is installed: a 64-bit
+# prefix gets commands of that name that take the 64-bit one.
+if [ "$VORNEX_WINE_ARCH" = win64 ]; then
+  export WINELOADER=/usr/lib/wine/wine64
+  vornex_wine64_commands=$root/build/wine64-commands
+  if [ ! -x "$vornex_wine64_commands/wine-stable" ]; then
+    mkdir -p "$vornex_wine64_commands"
+    for name in wine wine-stable; do
+      printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "$@"\n' >"$vornex_wine64_commands/$name.$$"
+      chmod +x "$vornex_wine64_commands/$name.$$"
+      mv -f "$vornex_wine64_commands/$name.$$" "$vornex_wine64_commands/$name"
+    done
+  fi
+  case ":$PATH:" in *":$vornex_wine64_commands:"*) ;; *) export PATH="$vornex_wine64_commands:$PATH" ;; esac
+fi
 # No Mono or Gecko installers: the launcher needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
