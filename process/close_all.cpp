@@ -2,6 +2,7 @@
 
 #include "core/pure/paths.h"
 #include "core/win32/message_loop.h"
+#include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "process/win32/toolhelp.h"
 
@@ -10,8 +11,9 @@ bool TerminateProcessByName(std::string_view name, bool caseSensitive, FailedPro
     uint32_t chosen = ChooseProcessToTerminate(VisitProcesses, name, caseSensitive,
                                                failedThisClick ? *failedThisClick : noFailures);
     if (chosen == 0) return false;
-    bool terminated = TerminateProcessIfImage(
-        chosen, [&](std::string_view imagePath) { return ImagePathMatches(imagePath, name, caseSensitive); });
+    bool terminated = TerminateProcessIfImage(chosen, [&](std::string_view imagePath) {
+        return ImagePathMatches(imagePath, name, caseSensitive, IsAnsiLeadByte);
+    });
     if (!terminated && failedThisClick) failedThisClick->insert(chosen);
     return terminated;
 }

@@ -2,6 +2,7 @@
 
 #include "core/pure/paths.h"
 #include "core/win32/environment.h"
+#include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "process/pure/process_rules.h"
 #include "process/win32/toolhelp.h"
@@ -28,5 +29,5 @@ Text FindClientInstallDirectory() {
     // Id 0 would make the module snapshot describe the launcher itself.
     uint32_t clientId = FindProcessByName(kClientExecutableName);
     if (clientId == 0) return Text();
-    return DirectoryWithSlash(QueryProcessImagePath(clientId));
+    return DirectoryWithSlash(QueryProcessImagePath(clientId), IsAnsiLeadByte);
 }

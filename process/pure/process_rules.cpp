@@ -24,9 +24,9 @@ Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot) 
     return Text(modulePath);
 }
 
-Text ClientCommandLine(std::string_view installDirectory) {
+Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLeadByte) {
     if (installDirectory.empty()) return Text();
-    return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName));
+    return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName, isLeadByte));
 }
 
 uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name, bool caseSensitive,
@@ -41,6 +41,8 @@ uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name
     return chosen;
 }
 
-bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive) {
-    return ExecutableNameMatches(imagePath.substr(DirectoryWithSlash(imagePath).size()), name, caseSensitive);
+bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive,
+                      LeadBytePredicate isLeadByte) {
+    const std::size_t fileName = DirectoryWithSlash(imagePath, isLeadByte).size();
+    return ExecutableNameMatches(imagePath.substr(fileName), name, caseSensitive);
 }

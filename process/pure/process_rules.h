@@ -24,7 +24,8 @@ Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot);
 
 // The command line that starts the client below the install directory: its executable's path, quoted so
 // that a directory with spaces never starts a file at a shorter prefix of it. Empty for an empty directory.
-Text ClientCommandLine(std::string_view installDirectory);
+// The directory is walked by the lead-byte rule of its code page.
+Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLeadByte);
 
 // Processes whose termination failed during one close-all click; the click's later passes pass over them.
 using FailedProcessIds = std::set<uint32_t>;
@@ -41,5 +42,6 @@ uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name
                                   const FailedProcessIds& failed);
 
 // Whether the executable at this full path is one the name asks for: a process id may have been reused
-// by another program since the snapshot listed it.
-bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive);
+// by another program since the snapshot listed it. The path is walked by the lead-byte rule of its code page.
+bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive,
+                      LeadBytePredicate isLeadByte);

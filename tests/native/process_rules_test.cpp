@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/pure/paths.h"
+#include "tests/native/lead_byte_rules.h"
 
 namespace {
 
@@ -75,7 +76,12 @@ TEST(ClientCommandLine, IsTheQuotedExecutableBelowTheDirectory) {
         {"D:\\My Apps\\Tavrik\\", "\"D:\\My Apps\\Tavrik\\Tavrik.exe\""},
         {"", ""},  // no directory known: nothing to start
     };
-    for (const auto& c : cases) EXPECT_EQ(ClientCommandLine(c.directory), c.commandLine) << c.directory;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ClientCommandLine(c.directory, GbkLeadByte), c.commandLine) << c.directory;
+    }
+    // A last folder ending in a character of the code page in force: one backslash before the name.
+    EXPECT_EQ(ClientCommandLine("D:\\Caf\xE9\\", NoLeadByte), "\"D:\\Caf\xE9\\Tavrik.exe\"");
+    EXPECT_EQ(ClientCommandLine("D:\\\x95\x5C", ShiftJisLeadByte), "\"D:\\\x95\x5C\\Tavrik.exe\"");
 }
 
 // A walk over a fixed list that counts the entries it was asked to offer.
@@ -123,20 +129,24 @@ TEST(ChooseProcessToTerminate, TakesTheFirstMatchWhoseTerminationHasNotFailed) {
 TEST(ImagePathMatches, JudgesTheFileNameAfterTheLastBackslash) {
     const struct {
         const char* imagePath;
+        LeadBytePredicate isLeadByte;
         bool matchesIgnoringCase;
     } cases[] = {
-        {"C:\\Apps\\Tavrik\\Tavrik.exe", true},
-        {"C:\\Apps\\Tavrik\\TAVRIK.EXE", true},
-        {"C:\\Tavrik.exe\\Other.exe", false},  // a folder of that name is no client
-        {"Tavrik.exe", true},                  // no folder at all
-        {"", false},                           // a path that could not be read
+        {"C:\\Apps\\Tavrik\\Tavrik.exe", GbkLeadByte, true},
+        {"C:\\Apps\\Tavrik\\TAVRIK.EXE", GbkLeadByte, true},
+        {"C:\\Tavrik.exe\\Other.exe", GbkLeadByte, false},  // a folder of that name is no client
+        {"Tavrik.exe", GbkLeadByte, true},                  // no folder at all
+        {"", GbkLeadByte, false},                           // a path that could not be read
         // 0x5C after a lead byte is the second byte of a character, not a backslash.
-        {"C:\\\x81\\Tavrik.exe", false},
+        {"C:\\\x81\\Tavrik.exe", GbkLeadByte, false},
+        // Under code page 1252 é is one character: the client in Café\ is the client it is.
+        {"C:\\Caf\xE9\\Tavrik.exe", NoLeadByte, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ImagePathMatches(c.imagePath, "Tavrik.exe", false), c.matchesIgnoringCase) << c.imagePath;
+        EXPECT_EQ(ImagePathMatches(c.imagePath, "Tavrik.exe", false, c.isLeadByte), c.matchesIgnoringCase)
+            << c.imagePath;
     }
-    EXPECT_FALSE(ImagePathMatches("C:\\Apps\\TAVRIK.EXE", "Tavrik.exe", true));
+    EXPECT_FALSE(ImagePathMatches("C:\\Apps\\TAVRIK.EXE", "Tavrik.exe", true, GbkLeadByte));
 }
 
 TEST(QuotedProgramPath, QuotesAPathWithSpacesAndRefusesAQuote) {

@@ -4,6 +4,7 @@
 
 #include "core/pure/paths.h"
 #include "core/win32/run_program.h"
+#include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "tests/support/standin_fixture.h"
 
@@ -33,7 +34,7 @@ TEST_F(LaunchTest, ADirectoryWithSpacesNeverStartsAFileAtAShorterPrefix) {
     MakeInstall("", "decoy", "Decoy.exe");  // what "<root>\Decoy Apps\..." unquoted starts first
 
     // The decoy is one: the unquoted command line starts it.
-    RunProgram(PathBelow(directory, "Tavrik.exe"), false);
+    RunProgram(PathBelow(directory, "Tavrik.exe", IsAnsiLeadByte), false);
     EXPECT_NE(FindProcessByName("Decoy.exe"), 0u);
     EndAllClients();
 
@@ -55,7 +56,7 @@ TEST_F(LaunchTest, AnEmptyDirectoryStartsNothing) {
 
 TEST_F(LaunchTest, TheIdIsRaisedEvenWhenTheClientCannotStart) {
     Text directory = MakeInstall("a", "5");
-    ASSERT_TRUE(::DeleteFileA(PathBelow(directory, "Tavrik.exe").c_str()));
+    ASSERT_TRUE(::DeleteFileA(PathBelow(directory, "Tavrik.exe", IsAnsiLeadByte).c_str()));
     LaunchClient(directory);
     EXPECT_EQ(DescriptorIdIn(directory), "6");
     EXPECT_EQ(FindProcessByName("Tavrik.exe"), 0u);
