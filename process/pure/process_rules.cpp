@@ -29,18 +29,6 @@ Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLe
     return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName, isLeadByte));
 }
 
-uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name, bool caseSensitive,
-                                  const FailedProcessIds& failed) {
-    uint32_t chosen = 0;
-    walk([&](const ProcessEntry& process) {
-        if (!ExecutableNameMatches(process.exeName, name, caseSensitive) || failed.contains(process.id))
-            return true;
-        chosen = process.id;
-        return false;
-    });
-    return chosen;
-}
-
 bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive,
                       LeadBytePredicate isLeadByte) {
     const std::size_t fileName = DirectoryWithSlash(imagePath, isLeadByte).size();

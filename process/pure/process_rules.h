@@ -1,10 +1,9 @@
 // The decisions of client process control, apart from the calls that carry them out: which snapshot entry
-// is a client, which one a close-all pass ends, how a module path is repaired and how the client is started.
+// is a client, how a module path is repaired and how the client is started.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <set>
 
 #include "core/pure/text.h"
 
@@ -27,19 +26,10 @@ Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot);
 // The directory is walked by the lead-byte rule of its code page.
 Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLeadByte);
 
-// Processes whose termination failed during one close-all click; the click's later passes pass over them.
-using FailedProcessIds = std::set<uint32_t>;
-
 // A walk over process entries in snapshot order: it offers each entry to the visitor until the visitor
 // returns false.
 using ProcessVisitor = std::function<bool(const ProcessEntry&)>;
 using ProcessWalk = std::function<void(const ProcessVisitor&)>;
-
-// The process that one pass terminates: the first entry of the walk whose name matches and whose
-// termination has not failed before; 0 when there is none. The walk is stopped at that entry, since a pass
-// needs nothing after it.
-uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name, bool caseSensitive,
-                                  const FailedProcessIds& failed);
 
 // Whether the executable at this full path is one the name asks for: a process id may have been reused
 // by another program since the snapshot listed it. The path is walked by the lead-byte rule of its code page.

@@ -40,10 +40,24 @@ Text ImagePathOf(HANDLE process) {
     return ::QueryFullProcessImageNameA(process, 0, buffer, &length) ? Text(buffer, length) : Text();
 }
 
+uint64_t CreationTimeOf(HANDLE process) {
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (!::GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+    return (static_cast<uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
 }  // namespace
 
-bool TerminateProcessIfImage(uint32_t processId, const std::function<bool(std::string_view imagePath)>& isMeant) {
+uint64_t ProcessCreationTime(uint32_t processId) {
+    UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    return process ? CreationTimeOf(process.get()) : 0;
+}
+
+Termination TerminateProcessIfImage(uint32_t processId,
+                                    const std::function<bool(std::string_view imagePath)>& isMeant) {
     UniqueHandle process(::OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
-    if (!process || !isMeant(ImagePathOf(process.get()))) return false;
-    return ::TerminateProcess(process.get(), 0) != FALSE;
+    if (!process) return Termination{};
+    Termination termination{false, CreationTimeOf(process.get())};
+    if (isMeant(ImagePathOf(process.get()))) termination.ended = ::TerminateProcess(process.get(), 0) != FALSE;
+    return termination;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "process/pure/process_rules.h"
+#include "process/pure/close_all_passes.h"
 
 // Calls visit for every process of a fresh process snapshot, in snapshot order, until it returns false. A
 // snapshot that cannot be taken, or whose first entry cannot be read, visits nothing. The snapshot holds
@@ -19,7 +19,12 @@ Text FirstModulePath(uint32_t processId);
 // The system directory as GetSystemDirectoryA gives it into 255 bytes; empty on failure.
 Text SystemDirectory();
 
+// The process's creation time (100 ns units since 1601); 0 when it cannot be opened.
+uint64_t ProcessCreationTime(uint32_t processId);
+
 // Opens the process, lets isMeant look at its executable's full path (empty when it cannot be read), and
 // terminates it with exit code 0 only when isMeant agrees: a process id may have been reused by another
-// program since it was listed. True when the termination was done.
-bool TerminateProcessIfImage(uint32_t processId, const std::function<bool(std::string_view imagePath)>& isMeant);
+// program since it was listed. Whether the termination was done, and the creation time of the process
+// opened.
+Termination TerminateProcessIfImage(uint32_t processId,
+                                    const std::function<bool(std::string_view imagePath)>& isMeant);

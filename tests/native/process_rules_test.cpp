@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "core/pure/paths.h"
 #include "tests/native/lead_byte_rules.h"
 
@@ -82,48 +80,6 @@ TEST(ClientCommandLine, IsTheQuotedExecutableBelowTheDirectory) {
     // A last folder ending in a character of the code page in force: one backslash before the name.
     EXPECT_EQ(ClientCommandLine("D:\\Caf\xE9\\", NoLeadByte), "\"D:\\Caf\xE9\\Tavrik.exe\"");
     EXPECT_EQ(ClientCommandLine("D:\\\x95\x5C", ShiftJisLeadByte), "\"D:\\\x95\x5C\\Tavrik.exe\"");
-}
-
-// A walk over a fixed list that counts the entries it was asked to offer.
-struct ListWalk {
-    std::vector<ProcessEntry> processes;
-    std::size_t offered = 0;
-
-    ProcessWalk Walk() {
-        return [this](const ProcessVisitor& visit) {
-            for (const ProcessEntry& process : processes) {
-                ++offered;
-                if (!visit(process)) return;
-            }
-        };
-    }
-};
-
-TEST(ChooseProcessToTerminate, TakesTheFirstMatchWhoseTerminationHasNotFailed) {
-    const std::vector<ProcessEntry> processes = {
-        {8, "svchost.exe"}, {12, "Tavrik.exe"}, {16, "TAVRIK.EXE"}, {20, "Tavrik.exe"}};
-    const struct {
-        const char* name;
-        bool caseSensitive;
-        FailedProcessIds failed;
-        uint32_t chosen;
-        std::size_t offered;  // the walk stops at the chosen entry
-    } cases[] = {
-        {"Tavrik.exe", false, {}, 12, 2},
-        {"Tavrik.exe", false, {12}, 16, 3},     // a client that resisted does not shield the next one
-        {"Tavrik.exe", true, {12}, 20, 4},      // letter case counts when asked
-        {"Tavrik.exe", false, {8, 99}, 12, 2},  // failures of other processes change nothing
-        {"Tavrik.exe", false, {12, 16, 20}, 0, 4},
-        {"Other.exe", false, {}, 0, 4},
-    };
-    for (const auto& c : cases) {
-        ListWalk list{processes};
-        EXPECT_EQ(ChooseProcessToTerminate(list.Walk(), c.name, c.caseSensitive, c.failed), c.chosen)
-            << c.name << " with " << c.failed.size() << " failed";
-        EXPECT_EQ(list.offered, c.offered) << c.name << " with " << c.failed.size() << " failed";
-    }
-    ListWalk empty;
-    EXPECT_EQ(ChooseProcessToTerminate(empty.Walk(), "Tavrik.exe", false, {}), 0u);
 }
 
 TEST(ImagePathMatches, JudgesTheFileNameAfterTheLastBackslash) {
