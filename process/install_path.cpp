@@ -14,9 +14,11 @@ constexpr uint32_t kSystemProcessId = 4;
 }  // namespace
 
 Text QueryProcessImagePath(uint32_t processId) {
-    // The system process has no modules to list.
+    // The system process has no image file.
     if (processId == kSystemProcessId) return SystemDirectoryWithSlash();
-    Text path = FirstModulePath(processId);
+    // Read from the process itself rather than from a module snapshot, which a 32-bit launcher cannot take
+    // of a 64-bit client.
+    Text path = ProcessImagePath(processId);
     return path.empty() ? path : RepairKernelPath(path, EnvironmentValue("SystemRoot"));
 }
 

@@ -1,15 +1,26 @@
 # Shared by the scripts that run Wine: the prefix, the code page and the display. Source it.
 root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
-# The code page follows the locale: zh_CN.UTF-8 gives 936 (GBK). Another locale (VORNEX_LOCALE) or another
-# display scale (VORNEX_DPI, dots per inch) gets a prefix of its own, since a prefix's session keeps the code
-# page and the scale it started with.
+# The code page follows the locale: zh_CN.UTF-8 gives 936 (GBK). Another locale (VORNEX_LOCALE), another
+# display scale (VORNEX_DPI, dots per inch) or a 64-bit Windows (VORNEX_WINEARCH=win64) gets a prefix of its
+# own, since a prefix's session keeps the code page and the scale it started with, and a prefix is made for
+# one architecture.
 vornex_locale=${VORNEX_LOCALE:-zh_CN.UTF-8}
 vornex_dpi=${VORNEX_DPI:-96}
+vornex_winearch=${VORNEX_WINEARCH:-win32}
 default_prefix=$root/build/wineprefix
 [ "$vornex_locale" = zh_CN.UTF-8 ] || default_prefix+=-${vornex_locale%%.*}
 [ "$vornex_dpi" = 96 ] || default_prefix+=-dpi$vornex_dpi
+[ "$vornex_winearch" = win32 ] || default_prefix+=-$vornex_winearch
 export WINEPREFIX="${VORNEX_WINEPREFIX:-$default_prefix}"
-export WINEARCH=win32 WINEDEBUG=-all LC_ALL=$vornex_locale
+export WINEARCH=$vornex_winearch WINEDEBUG=-all LC_ALL=$vornex_locale
+# The loader. A 64-bit prefix is WoW64, as 64-bit Windows is: 32-bit programs (the launcher, the tests) run
+# beside 64-bit ones (the 64-bit stand-in client). Its 64-bit loader hands 32-bit programs to the 32-bit
+# one; the plain "wine" command would take the 32-bit loader for everything.
+if [ "$vornex_winearch" = win64 ]; then
+  vornex_wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+else
+  vornex_wine=wine
+fi
 # No Mono or Gecko installers: the launcher needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
@@ -34,13 +45,13 @@ vornex_ensure_prefix() {
     wineserver -k 2>/dev/null 9>&- || true
     rm -rf "$WINEPREFIX"
     # The wineserver that wineboot starts must not inherit the lock.
-    wineboot -i >/dev/null 2>&1 9>&-
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
+    "$vornex_wine" wineboot -i >/dev/null 2>&1 9>&-
+    "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
     # The desktop grows with the scale, so that the scaled windows fit as they do at 96 DPI.
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+    "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
         /d "$((1024 * vornex_dpi / 96))x$((768 * vornex_dpi / 96))" /f >/dev/null 2>&1 9>&-
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$vornex_dpi" /f >/dev/null 2>&1 9>&-
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
+    "$vornex_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$vornex_dpi" /f >/dev/null 2>&1 9>&-
+    "$vornex_wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
     vornex_link_chinese_fonts 9>&-
     wineserver -w
     echo "$vornex_prefix_form" >"$WINEPREFIX/.vornex-ready"
@@ -54,11 +65,11 @@ vornex_link_chinese_fonts() {
     case "$vornex_locale" in zh_* | ja_*) return 0 ;; esac
     local link='wqy-microhei.ttc,WenQuanYi Micro Hei'
     for face in Tahoma 'Microsoft Sans Serif' 'MS Shell Dlg' 'MS Shell Dlg 2' Arial 'Segoe UI'; do
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
+        "$vornex_wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
             /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
     done
     for face in 仿宋 微软雅黑; do
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+        "$vornex_wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
     done
 }
 

@@ -17,8 +17,9 @@ struct ProcessEntry {
 // alone, so a name with a directory never matches.
 bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive);
 
-// A module path as Windows may report it for system programs, made usable: "\SystemRoot" (exactly these
-// bytes, letter case significant) becomes the given SystemRoot value, and a leading "\??\" is dropped.
+// An executable's path in a kernel form, as Windows may report it for system programs, made usable: "\SystemRoot"
+// (exactly these bytes, letter case significant) becomes the given SystemRoot value, and a leading "\??\" is
+// dropped.
 Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot);
 
 // The command line that starts the client below the install directory: its executable's path, quoted so

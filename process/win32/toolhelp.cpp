@@ -16,15 +16,6 @@ void VisitProcesses(const ProcessVisitor& visit) {
     }
 }
 
-Text FirstModulePath(uint32_t processId) {
-    UniqueSnapshot snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId));
-    if (!snapshot) return Text();
-    MODULEENTRY32 module{};
-    module.dwSize = sizeof module;
-    if (!::Module32First(snapshot.get(), &module)) return Text();
-    return module.szExePath;
-}
-
 Text SystemDirectory() {
     char buffer[255];
     UINT length = ::GetSystemDirectoryA(buffer, sizeof buffer);
@@ -34,10 +25,20 @@ Text SystemDirectory() {
 
 namespace {
 
+// A path may be longer than MAX_PATH: the buffer grows until it fits (32767 UTF-16 units, three bytes each at
+// most in the ANSI code page).
 Text ImagePathOf(HANDLE process) {
-    char buffer[MAX_PATH * 4];
-    DWORD length = sizeof buffer;
-    return ::QueryFullProcessImageNameA(process, 0, buffer, &length) ? Text(buffer, length) : Text();
+    constexpr std::size_t kLongestPath = 32767 * 3;
+    Text path(MAX_PATH, '\0');
+    for (;;) {
+        DWORD length = static_cast<DWORD>(path.size());
+        if (::QueryFullProcessImageNameA(process, 0, path.data(), &length)) {
+            path.resize(length);
+            return path;
+        }
+        if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || path.size() > kLongestPath) return Text();
+        path.resize(path.size() * 2);
+    }
 }
 
 uint64_t CreationTimeOf(HANDLE process) {
@@ -47,6 +48,11 @@ uint64_t CreationTimeOf(HANDLE process) {
 }
 
 }  // namespace
+
+Text ProcessImagePath(uint32_t processId) {
+    UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    return process ? ImagePathOf(process.get()) : Text();
+}
 
 uint64_t ProcessCreationTime(uint32_t processId) {
     UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));

@@ -1,5 +1,5 @@
-// Thin wrappers over the Windows process services: process and module snapshots, termination and the system
-// directory. Every snapshot and handle is released before a wrapper returns.
+// Thin wrappers over the Windows process services: process snapshots, image paths, termination and the
+// system directory. Every snapshot and handle is released before a wrapper returns.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,10 @@
 // processes only: threads, modules and heaps would cost the taking and are never walked.
 void VisitProcesses(const ProcessVisitor& visit);
 
-// The full path of the process's first module, its executable, as the module snapshot gives it; empty when
-// the snapshot cannot be taken or its first entry cannot be read.
-Text FirstModulePath(uint32_t processId);
+// The full path of the process's executable, read with limited query rights; empty when the process cannot be
+// opened so. Unlike a module snapshot, which a 32-bit process cannot take of a 64-bit one, this works for
+// processes of either bitness.
+Text ProcessImagePath(uint32_t processId);
 
 // The system directory as GetSystemDirectoryA gives it into 255 bytes; empty on failure.
 Text SystemDirectory();

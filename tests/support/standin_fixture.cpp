@@ -15,9 +15,13 @@ namespace {
 // The stand-in under its own name and as the decoy of the launch tests.
 constexpr std::string_view kClientLikeNames[] = {"Tavrik.exe", "Decoy.exe"};
 
-// CMake gives a host path; under Wine the host's root is drive Z:.
+// On a 64-bit Windows the stand-in is its 64-bit build: there the clients may be 64-bit programs, which the
+// 32-bit launcher sees only through what Windows lets it see across bitness. CMake gives a host path; under
+// Wine the host's root is drive Z:.
 Text StandinExePath() {
-    Text path = STANDIN_EXE_PATH;
+    BOOL onWow64 = FALSE;
+    Text path =
+        ::IsWow64Process(::GetCurrentProcess(), &onWow64) && onWow64 ? STANDIN64_EXE_PATH : STANDIN_EXE_PATH;
     for (char& c : path) {
         if (c == '/') c = '\\';
     }
