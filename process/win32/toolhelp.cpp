@@ -54,6 +54,11 @@ Text ProcessImagePath(uint32_t processId) {
     return process ? ImagePathOf(process.get()) : Text();
 }
 
+bool ProcessRuns(uint32_t processId) {
+    UniqueHandle process(::OpenProcess(SYNCHRONIZE, FALSE, processId));
+    return process && ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
+
 uint64_t ProcessCreationTime(uint32_t processId) {
     UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
     return process ? CreationTimeOf(process.get()) : 0;

@@ -20,6 +20,10 @@ Text ProcessImagePath(uint32_t processId);
 // The system directory as GetSystemDirectoryA gives it into 255 bytes; empty on failure.
 Text SystemDirectory();
 
+// Whether the process runs: one that Windows still lists after its end does not, and neither does one that
+// cannot be opened to tell.
+bool ProcessRuns(uint32_t processId);
+
 // The process's creation time (100 ns units since 1601); 0 when it cannot be opened.
 uint64_t ProcessCreationTime(uint32_t processId);
 

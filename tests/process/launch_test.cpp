@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/pure/paths.h"
+#include "core/win32/files.h"
 #include "core/win32/run_program.h"
 #include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
@@ -27,6 +28,26 @@ TEST_F(LaunchTest, EachLaunchRunsOneMoreCopyUnderTheNextId) {
     ASSERT_EQ(CollectProcessesByName("Tavrik.exe", ids), 2u);
     EXPECT_TRUE(WaitForStandinWindow(ids[1], "Tavrik 3"));
     EXPECT_TRUE(IsRunning(first));
+}
+
+TEST_F(LaunchTest, ACopyWhoseIdIsTakenIsStartedAgainUnderTheNextIdsUntilOneStays) {
+    // Copies under ids 2 and 3 run, started from elsewhere: the stand-in, like the runtime, allows one per id.
+    StartReady(JoinText(MakeInstall("earlier\\a", "2"), "Tavrik.exe"));
+    StartReady(JoinText(MakeInstall("earlier\\b", "3"), "Tavrik.exe"));
+    Text directory = MakeInstall("Apps\\Tavrik", "1");
+
+    LaunchClient(directory);
+    EXPECT_EQ(DescriptorIdIn(directory), "4");
+    std::vector<uint32_t> ids;
+    ASSERT_EQ(CollectProcessesByName("Tavrik.exe", ids), 3u);
+    EXPECT_TRUE(WaitForStandinWindow(ids[2], "Tavrik 4"));
+}
+
+TEST_F(LaunchTest, ACopyThatEndsWhileNoOtherClientRunsIsNotStartedAgain) {
+    Text directory = MakeInstall("a", "1");
+    ASSERT_TRUE(WriteWholeFile(JoinText(directory, "exit-at-once"), {""}));
+    LaunchClient(directory);
+    EXPECT_EQ(DescriptorIdIn(directory), "2");
 }
 
 TEST_F(LaunchTest, ADirectoryWithSpacesNeverStartsAFileAtAShorterPrefix) {
