@@ -14,14 +14,14 @@ bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool
     return CompareText(LowerText(exeName), LowerText(name)) == 0;
 }
 
-Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot) {
-    if (LeftText(modulePath, TextLength(kSystemRootPrefix)) == kSystemRootPrefix) {
-        return JoinText(systemRoot, modulePath.substr(kSystemRootPrefix.size()));
+Text RepairKernelPath(std::string_view imagePath, std::string_view systemRoot) {
+    if (LeftText(imagePath, TextLength(kSystemRootPrefix)) == kSystemRootPrefix) {
+        return JoinText(systemRoot, imagePath.substr(kSystemRootPrefix.size()));
     }
-    if (LeftText(modulePath, TextLength(kNtPathPrefix)) == kNtPathPrefix) {
-        return Text(modulePath.substr(kNtPathPrefix.size()));
+    if (LeftText(imagePath, TextLength(kNtPathPrefix)) == kNtPathPrefix) {
+        return Text(imagePath.substr(kNtPathPrefix.size()));
     }
-    return Text(modulePath);
+    return Text(imagePath);
 }
 
 Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLeadByte) {

@@ -17,10 +17,10 @@ struct ProcessEntry {
 // alone, so a name with a directory never matches.
 bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive);
 
-// An executable's path in a kernel form, as Windows may report it for system programs, made usable: "\SystemRoot"
-// (exactly these bytes, letter case significant) becomes the given SystemRoot value, and a leading "\??\" is
-// dropped.
-Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot);
+// An executable's path in one of the kernel's forms, as Windows may report it for system programs, made
+// usable: "\SystemRoot" (exactly these bytes, letter case significant) becomes the given SystemRoot value,
+// and a leading "\??\" is dropped.
+Text RepairKernelPath(std::string_view imagePath, std::string_view systemRoot);
 
 // The command line that starts the client below the install directory: its executable's path, quoted so
 // that a directory with spaces never starts a file at a shorter prefix of it. Empty for an empty directory.

@@ -46,7 +46,7 @@ TEST(ExecutableNameMatches, FoldsAsciiLettersOnlyWhenCaseIsIgnored) {
 
 TEST(RepairKernelPath, ReplacesOnlyTheExactKernelPrefixes) {
     const struct {
-        const char* modulePath;
+        const char* imagePath;
         const char* repaired;
     } cases[] = {
         {"\\SystemRoot\\System32\\smss.exe", "C:\\Windows\\System32\\smss.exe"},
@@ -58,7 +58,7 @@ TEST(RepairKernelPath, ReplacesOnlyTheExactKernelPrefixes) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RepairKernelPath(c.modulePath, "C:\\Windows"), c.repaired) << c.modulePath;
+        EXPECT_EQ(RepairKernelPath(c.imagePath, "C:\\Windows"), c.repaired) << c.imagePath;
     }
     // An unset SystemRoot leaves the rest of the path, from its backslash on.
     EXPECT_EQ(RepairKernelPath("\\SystemRoot\\System32\\smss.exe", ""), "\\System32\\smss.exe");
