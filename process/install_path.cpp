@@ -28,7 +28,7 @@ Text SystemDirectoryWithSlash() {
 }
 
 Text FindClientInstallDirectory() {
-    // Id 0 would make the module snapshot describe the launcher itself.
+    // Without a running client there is nothing to read: never the launcher's own folder, never an empty one.
     uint32_t clientId = FindProcessByName(kClientExecutableName);
     if (clientId == 0) return Text();
     return DirectoryWithSlash(QueryProcessImagePath(clientId), IsAnsiLeadByte);
