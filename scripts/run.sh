@@ -28,7 +28,7 @@ write_descriptor() {
   printf '<?xml version="1.0" encoding="utf-8"?>\r\n<application>\r\n  <id>com.example.chat</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n' >"$descriptor"
 }
 [ -f "$descriptor" ] || write_descriptor
-install_windows=$(wine winepath -w "$root/$install" 2>/dev/null | tr -d '\r')'\'
+install_windows=$("$vornex_wine" winepath -w "$root/$install" 2>/dev/null | tr -d '\r')'\'
 # Wine keeps file names in the locale's UTF-8; the settings inside (section 编辑框内容, key 编辑框1) are GBK.
 settings="$demo/配置勿删.ini"
 [ -f "$settings" ] || printf '[\xb1\xe0\xbc\xad\xbf\xf2\xc4\xda\xc8\xdd]\r\n\xb1\xe0\xbc\xad\xbf\xf21=%s\r\n' "$install_windows" >"$settings"
@@ -43,7 +43,7 @@ write_descriptor
 shots="$demo/screenshots"
 rm -rf "$shots" && mkdir -p "$shots"
 status=0
-scripts/wine-run.sh "$build/demo/typical_run.exe" "$install_windows" "$(wine winepath -w "$root/$shots" 2>/dev/null | tr -d '\r')" |
+scripts/wine-run.sh "$build/demo/typical_run.exe" "$install_windows" "$("$vornex_wine" winepath -w "$root/$shots" 2>/dev/null | tr -d '\r')" |
   iconv -f GBK -t UTF-8 || status=$?
 for bmp in "$shots"/*.bmp; do
   [ -e "$bmp" ] || continue

@@ -8,6 +8,7 @@
 #include "core/win32/environment.h"
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 #include "resources/resource_ids.h"
 #include "resources/texts.h"
 #include "ui/window_kit.h"
@@ -22,19 +23,19 @@ AttachSkin attachSkin = nullptr;
 // The engine is only ever written to and loaded from full paths: a relative one would lead to the current
 // folder. Each place is empty when it cannot be given by a full path.
 Text SkinLibraryBesideProgram() {
-    Text path = PathBelow(RunDirectory(), kSkinLibraryName);
+    Text path = PathBelow(RunDirectory(), kSkinLibraryName, IsAnsiLeadByte);
     return IsFullPath(path) ? path : Text();
 }
 
 // Where the engine goes when the launcher's own folder cannot be written: %LOCALAPPDATA%\Vornex.
 Text PerUserSkinFolder() {
     Text local = EnvironmentValue("LOCALAPPDATA");
-    return IsFullPath(local) ? PathBelow(local, "Vornex") : Text();
+    return IsFullPath(local) ? PathBelow(local, "Vornex", IsAnsiLeadByte) : Text();
 }
 
 Text PerUserSkinLibrary() {
     Text folder = PerUserSkinFolder();
-    return folder.empty() ? Text() : PathBelow(folder, kSkinLibraryName);
+    return folder.empty() ? Text() : PathBelow(folder, kSkinLibraryName, IsAnsiLeadByte);
 }
 
 // Renamed into place from a temporary file, so a failed write never leaves a broken library; never over a

@@ -9,6 +9,7 @@
 #include "core/win32/event_gate.h"
 #include "core/win32/message_loop.h"
 #include "core/win32/settings.h"
+#include "core/win32/wide_text.h"
 #include "core/win32/write_grant.h"
 #include "process/close_all.h"
 #include "process/install_path.h"
@@ -102,7 +103,7 @@ int StartProgram() {
     // The copy started with administrator rights grants write access and does nothing else.
     if (GrantRun grant = GrantRunOfThisProcess(); grant.marked) return static_cast<int>(RunWriteGrant(grant));
     // "D:" alone would name the drive's current folder, not its root: the path gets its backslash.
-    ::SetCurrentDirectoryA(PathBelow(RunDirectory(), "").c_str());
+    ::SetCurrentDirectoryA(PathBelow(RunDirectory(), "", IsAnsiLeadByte).c_str());
     SetMessageFilter(FilterWindowKeys);
     SetDescriptorRightsRequest(RequestDescriptorRightsOnce);
     if (LoadMainWindow(kMainWindowEvents) == nullptr) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsAnsiLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
-
 // GetModuleFileNameA truncates silently when the buffer is short: grow until the path fits.
 Text ModuleFileName() {
     Text buffer(MAX_PATH, '\0');

@@ -43,6 +43,27 @@ TEST_F(ClientControlTest, EachLaunchRaisesTheIdAndStartsOneMoreClient) {
     EXPECT_EQ(ReadWholeFile(install + "META-INF\\AIR\\application.xml"), kDescriptorHead + "4" + kDescriptorTail);
 }
 
+TEST_F(ClientControlTest, AfterARestartWithCopiesRunningOneClickGivesOneMoreCopy) {
+    Text install = MakeClient("Apps\\Tavrik", "com.example.chat");
+    launcher.WriteSettings(install);
+    ASSERT_TRUE(launcher.Start());
+    for (int k = 1; k <= 3; ++k) launcher.Click(launcher.Control(kLaunchButtonId));
+    ASSERT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik 3", "Tavrik 4"}));
+    ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(launcher.WaitForExit(), 0u);
+
+    // Started again, the launcher sets the id back to 1: ids 2, 3 and 4 are taken, and each copy started
+    // under one of them ends at once, as the runtime's copies do.
+    LauncherSession again{kRecordingEngine};
+    again.WriteSettings(install);
+    ASSERT_TRUE(again.Start());
+    EXPECT_EQ(DescriptorIdIn(install), "1");
+    ASSERT_TRUE(again.Click(again.Control(kLaunchButtonId)));
+    EXPECT_EQ(WaitForStandinCaptions(AtLeast, 4),
+              (std::vector<std::string>{"Tavrik 2", "Tavrik 3", "Tavrik 4", "Tavrik 5"}));
+    EXPECT_EQ(DescriptorIdIn(install), "5");
+}
+
 TEST_F(ClientControlTest, GetPathFillsTheFieldFromARunningClientAndSavesIt) {
     ASSERT_TRUE(launcher.Start());
     // No client runs: the field and the settings file stay as they were.

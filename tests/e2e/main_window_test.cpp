@@ -19,6 +19,17 @@ RECT ClientRectOf(HWND control, HWND parent) {
     return place;
 }
 
+// Whether the window system holds `upper` above `lower` in its order of top-level windows. Wine's desktop does
+// not always draw windows in that order (a later window can show over an always-on-top one that the order
+// keeps above it), so stacking is read from the order, never from the screen.
+bool IsAbove(HWND upper, HWND lower) {
+    for (HWND window = ::GetWindow(lower, GW_HWNDPREV); window != nullptr;
+         window = ::GetWindow(window, GW_HWNDPREV)) {
+        if (window == upper) return true;
+    }
+    return false;
+}
+
 bool HelpShown(const LauncherSession& s) { return s.HelpWindow() != nullptr; }
 bool HelpGone(const LauncherSession& s) { return s.HelpWindow() == nullptr; }
 
@@ -193,7 +204,7 @@ TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot
     EXPECT_TRUE(::EqualRect(&unmoved, &after));
 }
 
-TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
+TEST_F(MainWindowTest, HelpWindowIsModalOwnedAboveTheMainWindowAndClosedByEscapeAlone) {
     LauncherSession launcher(kRecordingEngine);
     ASSERT_TRUE(launcher.Start());
     launcher.Click(launcher.Control(kHelpButtonId));
@@ -207,13 +218,13 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
     EXPECT_EQ(outer.bottom - outer.top, 403);
     EXPECT_EQ(outer.left, (::GetSystemMetrics(SM_CXSCREEN) - 558) / 2);
     EXPECT_EQ(outer.top, (::GetSystemMetrics(SM_CYSCREEN) - 403) / 2);
-    EXPECT_FALSE(::GetWindowLongA(help, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_APPWINDOW));
     EXPECT_FALSE(::GetWindowLongA(help, GWL_STYLE) & WS_MAXIMIZEBOX);
-    // Owned by a hidden window of the program: no taskbar button, and not by the main window.
-    HWND owner = ::GetWindow(help, GW_OWNER);
-    ASSERT_NE(owner, nullptr);
-    EXPECT_NE(owner, launcher.Main());
-    EXPECT_FALSE(::IsWindowVisible(owner));
+    // Owned by the main window: no taskbar button of its own, and above its always-on-top owner, where a
+    // window of its own would open behind it.
+    EXPECT_EQ(::GetWindow(help, GW_OWNER), launcher.Main());
+    EXPECT_FALSE(::GetWindowLongA(help, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    EXPECT_TRUE(IsAbove(help, launcher.Main()));
+    EXPECT_FALSE(IsAbove(launcher.Main(), help));
 
     HWND label = ::FindWindowExA(help, nullptr, "Static", nullptr);
     ASSERT_NE(label, nullptr);
@@ -236,8 +247,8 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
     ASSERT_TRUE(launcher.WaitFor(HelpGone));
     EXPECT_TRUE(launcher.Running());
     EXPECT_TRUE(::IsWindowEnabled(launcher.Main()));
-    // Esc reaches the main window again afterwards.
-    ::SetForegroundWindow(launcher.Main());
+    // The main window is the active one again, and Esc reaches it.
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == launcher.Main(); }));
     launcher.Key(VK_ESCAPE);
     EXPECT_EQ(launcher.WaitForExit(), 0u);
 }
