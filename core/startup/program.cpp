@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "core/pure/paths.h"
-#include "core/startup/program_state.h"
 #include "core/win32/descriptor_file.h"
 #include "core/win32/environment.h"
 #include "core/win32/event_gate.h"
@@ -24,8 +23,7 @@ namespace {
 // Start-up: the saved install directory goes into the path field, whose text-changed event then writes
 // the registry value.
 void RestoreSettings() {
-    SettingsFilePath = SettingsFileName();
-    SetPathFieldText(ReadIniValue(SettingsFilePath, kSettingsSection, kSettingsKey, Text()));
+    SetPathFieldText(ReadIniValue(SettingsFileName(), kSettingsSection, kSettingsKey, Text()));
 }
 
 // A descriptor write refused for want of rights (a client installed below Program Files): a copy of the
@@ -89,10 +87,9 @@ constexpr MainWindowEvents kMainWindowEvents{
     OnPathTextChanged,        // 编辑框1 text changed
 };
 
-// Event delivery stops, the program-wide values are released, then the skin engine is unloaded.
+// Event delivery stops, then the skin engine is unloaded.
 void RunExitSequence() {
     StopEventDelivery();
-    ReleaseGlobals();
     UnloadSkinLibrary();
 }
 

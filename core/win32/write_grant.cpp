@@ -8,6 +8,7 @@
 #include "core/pure/command_line.h"
 #include "core/win32/elevation.h"
 #include "core/win32/environment.h"
+#include "core/win32/files.h"
 
 static_assert(file_rights::kAddFile == FILE_ADD_FILE && file_rights::kAddSubdirectory == FILE_ADD_SUBDIRECTORY &&
               file_rights::kExecute == FILE_EXECUTE && file_rights::kDeleteChild == FILE_DELETE_CHILD &&
@@ -19,16 +20,6 @@ static_assert(file_rights::kObjectInherit == OBJECT_INHERIT_ACE &&
               file_rights::kInheritOnly == INHERIT_ONLY_ACE);
 
 namespace {
-
-Text FullPathName(const Text& path) {
-    char* filePart = nullptr;
-    DWORD length = ::GetFullPathNameA(path.c_str(), 0, nullptr, &filePart);
-    if (length == 0) return Text();
-    Text full(length, '\0');
-    length = ::GetFullPathNameA(path.c_str(), length, full.data(), &filePart);
-    full.resize(length < full.size() ? length : 0);
-    return full;
-}
 
 // A folder or file itself, not a link to somewhere else; a file with no other name (hard link) either.
 bool IsPlainObject(HANDLE object, bool folder) {

@@ -13,27 +13,10 @@
 #include "core/win32/unique_handle.h"
 #include "tests/support/immutable_mark.h"
 #include "tests/support/launcher_session.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/skin_files.h"
 
 namespace {
-
-// An environment variable of this process (and so of the launchers it starts) for the object's lifetime.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        char old[32768];
-        DWORD length = ::GetEnvironmentVariableA(name, old, sizeof old);
-        if (length > 0 && length < sizeof old) old_ = std::string(old, length);
-        ::SetEnvironmentVariableA(name, value.c_str());
-    }
-    ~ScopedVariable() { ::SetEnvironmentVariableA(name_, old_ ? old_->c_str() : nullptr); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // The full path from which the process has the library loaded; empty when it has none of that name.
 std::string LoadedFrom(DWORD processId, const char* libraryName) {

@@ -140,6 +140,12 @@ TEST_F(FilesTest, ReplaceInAFolderThatRefusesChangesLacksRights) {
     }
 }
 
+TEST_F(FilesTest, ReadOfAFileOverTheLimitGivesNothing) {
+    ASSERT_TRUE(WriteWholeFile(Path("limit.txt"), {"12345"}));
+    EXPECT_EQ(ReadWholeFile(Path("limit.txt"), 5), "12345");
+    EXPECT_EQ(ReadWholeFile(Path("limit.txt"), 4), "");
+}
+
 TEST_F(FilesTest, ExistsMatchesWildcardsAndDirectories) {
     ASSERT_TRUE(WriteWholeFile(Path("SkinH_EL.dll"), {"x"}));
     EXPECT_TRUE(FileExists(Path("SkinH_EL.dll")));
