@@ -8,6 +8,7 @@
 #include "core/win32/event_gate.h"
 #include "core/win32/message_loop.h"
 #include "core/win32/settings.h"
+#include "core/win32/system_library.h"
 #include "core/win32/write_grant.h"
 #include "process/close_all.h"
 #include "process/install_path.h"
@@ -96,6 +97,8 @@ void RunExitSequence() {
 }  // namespace
 
 int StartProgram() {
+    // Before anything can load a library, the grant run included.
+    LimitLibrarySearchToSystemFolder();
     // The copy started with administrator rights grants write access and does nothing else.
     if (GrantRun grant = GrantRunOfThisProcess(); grant.marked) return static_cast<int>(RunWriteGrant(grant));
     // "D:" alone would name the drive's current folder, not its root: the path gets its backslash.

@@ -108,6 +108,24 @@ WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool rep
     return outcome;
 }
 
+UniqueFile OpenHeldForReading(const Text& name) {
+    if (name.empty()) return UniqueFile();
+    return UniqueFile(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool FileHoldsExactly(HANDLE file, std::string_view bytes) {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file, &size) || static_cast<uint64_t>(size.QuadPart) != bytes.size()) return false;
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(file, start, nullptr, FILE_BEGIN)) return false;
+    ByteString read(bytes.size(), '\0');
+    DWORD got = 0;
+    // A local file gives all its bytes in one read; anything short is no match.
+    return ::ReadFile(file, read.data(), static_cast<DWORD>(read.size()), &got, nullptr) && got == read.size() &&
+           read == bytes;
+}
+
 bool EnsureFolder(const Text& path) {
     if (path.empty()) return false;
     if (::CreateDirectoryA(path.c_str(), nullptr)) return true;

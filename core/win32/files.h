@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/pure/text.h"
+#include "core/win32/unique_handle.h"
 
 // The file's bytes; the empty byte string for an empty name, a missing, unreadable or empty file, and for a
 // file larger than the limit, which is not read at all. Other readers are allowed meanwhile, writers are not.
@@ -25,6 +26,13 @@ enum class WriteOutcome { Written, LackedRights, Failed };
 // exactly what WriteWholeFile refuses. With replaceExisting false, a file that is already there stays and the
 // write fails.
 WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting);
+
+// Opens an existing file for reading, held: while the handle is open nobody can write, rename or delete the
+// file. Empty when it cannot be opened so (it is missing, or someone holds it open for writing).
+UniqueFile OpenHeldForReading(const Text& name);
+
+// Whether the open file holds exactly these bytes, read once from its start.
+bool FileHoldsExactly(HANDLE file, std::string_view bytes);
 
 // Creates the folder when it is not there; true when it is there now.
 bool EnsureFolder(const Text& path);

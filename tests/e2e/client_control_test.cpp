@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
-
 const std::string kDescriptorHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<application>\r\n  <id>";
 const std::string kDescriptorTail = "</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n";
 
@@ -22,7 +20,7 @@ std::vector<std::string> WaitForStandins(std::size_t count) { return WaitForStan
 
 class ClientControlTest : public StandinTest {
 protected:
-    LauncherSession launcher{kRecordingEngine};
+    LauncherSession launcher{RecordingEngine(), RecordingLauncher()};
 
     Text MakeClient(std::string_view relative, std::string_view id) {
         Text install = MakeInstall(relative, id);
@@ -94,7 +92,7 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
 
     for (const char* name : {"F", "G", "H", "I", "J", "K", "L", "M"})
         StartReady(MakeClient(name, name) + "Tavrik.exe");
-    LauncherSession again{kRecordingEngine};
+    LauncherSession again(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(again.Start());
     DWORD started = ::GetTickCount();
     again.ClickInOneBatch({again.Control(kCloseAllButtonId)});

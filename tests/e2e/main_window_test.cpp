@@ -7,7 +7,6 @@
 
 namespace {
 
-const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
 const std::string kGbkDirectory = "D:\\\xD3\xCE\xCF\xB7\\Tavrik\\";  // "D:\游戏\Tavrik\"
 
 std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
@@ -28,7 +27,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRegistryValue) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), "");
     // The program's own set fires the text-changed event even though the text did not change.
@@ -40,7 +39,7 @@ TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRe
 }
 
 TEST_F(MainWindowTest, StartWithASavedGbkDirectoryShowsItAndMirrorsItIntoTheRegistry) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     launcher.WriteSettings(kGbkDirectory);
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
@@ -50,7 +49,7 @@ TEST_F(MainWindowTest, StartWithASavedGbkDirectoryShowsItAndMirrorsItIntoTheRegi
 }
 
 TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettingsFile) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     launcher.WriteSettings("C:\\");
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
@@ -75,7 +74,7 @@ TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettin
 }
 
 TEST_F(MainWindowTest, GeometryStylesAndTexts) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     HWND main = launcher.Main();
     RECT outer{};
@@ -137,7 +136,7 @@ TEST_F(MainWindowTest, GeometryStylesAndTexts) {
 }
 
 TEST_F(MainWindowTest, ControlFontsAsCreated) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     // The recording engine lists the fonts of the launcher's controls from inside its process.
     const std::string fonts = ReadFile(launcher.folder.Path("fonts.txt"));
@@ -154,7 +153,7 @@ TEST_F(MainWindowTest, ControlFontsAsCreated) {
 }
 
 TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     ASSERT_TRUE(launcher.Click(launcher.Control(kGetPathButtonId)));  // focus on a control: Esc still closes
     for (WORD modifier : {VK_CONTROL, VK_SHIFT}) {
@@ -171,7 +170,7 @@ TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
 }
 
 TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     HWND main = launcher.Main();
     RECT before{};
@@ -194,7 +193,7 @@ TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot
 }
 
 TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     launcher.Click(launcher.Control(kHelpButtonId));
     ASSERT_TRUE(launcher.WaitFor(HelpShown));
@@ -243,7 +242,7 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
 }
 
 TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     TempFolder install;
     ::CreateDirectoryA(install.Path("META-INF").c_str(), nullptr);
     ::CreateDirectoryA(install.Path("META-INF\\AIR").c_str(), nullptr);
