@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
 #include "tests/support/scoped_variable.h"
@@ -38,16 +36,7 @@ protected:
     void Put(const std::string& bytes) { ASSERT_TRUE(WriteWholeFile(descriptor, {bytes})); }
     std::string Read() { return ReadWholeFile(descriptor); }
     // The names of the kept descriptors.
-    std::vector<std::string> Kept() const {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA found{};
-        UniqueFind search(::FindFirstFileA((originals + "\\*").c_str(), &found));
-        for (BOOL more = static_cast<bool>(search); more; more = ::FindNextFileA(search.get(), &found)) {
-            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(found.cFileName);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Kept() const { return FolderEntries(originals); }
     static std::string LastName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
 };
 
@@ -157,7 +146,7 @@ TEST_F(DescriptorWriteTimeTest, ADescriptorOverTheSizeLimitIsLeftUntouched) {
     }
     WriteDescriptorBack(directory);
     EXPECT_FALSE(WrittenSince());
-    EXPECT_EQ(Read(), overLimit);
+    EXPECT_TRUE(Read() == overLimit) << "the descriptor over the limit changed";
 }
 
 // Before the client's own id is first replaced, the descriptor as it came is kept, once, one file per install;
