@@ -55,6 +55,7 @@ void WriteEngineIfMissing(const Text& path) {
 // engine this exe carries. The file is held from before the comparison until it is loaded, so that nobody can
 // change, rename or delete it in between. A file that is not ours is left as it is and never loaded.
 UniqueModule LoadCarriedEngine(const Text& path) {
+    if (CarriedEngine().empty()) return UniqueModule();
     WriteEngineIfMissing(path);
     UniqueFile held = OpenHeldForReading(path);
     if (!held || !FileHoldsExactly(held.get(), CarriedEngine())) return UniqueModule();
