@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/pure/paths.h"
 #include "core/win32/wide_text.h"
 
 namespace {
@@ -54,4 +55,9 @@ Text EnvironmentValue(const Text& name) {
         }
         value.assign(length, L'\0');
     }
+}
+
+Text LauncherDataFolder() {
+    Text local = EnvironmentValue("LOCALAPPDATA");
+    return IsFullPath(local) ? PathBelow(local, "Vornex", IsAnsiLeadByte) : Text();
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
-
 const std::string kDescriptorHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<application>\r\n  <id>";
 const std::string kDescriptorTail = "</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n";
 
@@ -22,7 +20,7 @@ std::vector<std::string> WaitForStandins(std::size_t count) { return WaitForStan
 
 class ClientControlTest : public StandinTest {
 protected:
-    LauncherSession launcher{kRecordingEngine};
+    LauncherSession launcher{RecordingEngine(), RecordingLauncher()};
 
     Text MakeClient(std::string_view relative, std::string_view id) {
         Text install = MakeInstall(relative, id);
@@ -54,7 +52,7 @@ TEST_F(ClientControlTest, AfterARestartWithCopiesRunningOneClickGivesOneMoreCopy
 
     // Started again, the launcher sets the id back to 1: ids 2, 3 and 4 are taken, and each copy started
     // under one of them ends at once, as the runtime's copies do.
-    LauncherSession again{kRecordingEngine};
+    LauncherSession again{RecordingEngine(), RecordingLauncher()};
     again.WriteSettings(install);
     ASSERT_TRUE(again.Start());
     EXPECT_EQ(DescriptorIdIn(install), "1");
@@ -115,7 +113,7 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
 
     for (const char* name : {"F", "G", "H", "I", "J", "K", "L", "M"})
         StartReady(MakeClient(name, name) + "Tavrik.exe");
-    LauncherSession again{kRecordingEngine};
+    LauncherSession again(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(again.Start());
     DWORD started = ::GetTickCount();
     again.ClickInOneBatch({again.Control(kCloseAllButtonId)});

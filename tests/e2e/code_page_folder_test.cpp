@@ -44,7 +44,7 @@ TEST_F(CodePageFolderTest, GetPathLaunchAndCloseAllFindTheClientsFolder) {
         SCOPED_TRACE(testing::Message() << "code page " << c.codePage << ", folder " << AnsiFromWide(c.folder));
         const Text install = MakeInstall(AnsiFromWide(c.folder), "1");
         StartReady(install + "Tavrik.exe");
-        LauncherSession launcher(BuildPath("test-engines/recording/SkinH_EL.dll"));
+        LauncherSession launcher(RecordingEngine(), RecordingLauncher());
         ASSERT_TRUE(launcher.Start());
 
         ASSERT_TRUE(launcher.Click(launcher.Control(kGetPathButtonId)));

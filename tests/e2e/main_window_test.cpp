@@ -7,7 +7,6 @@
 
 namespace {
 
-const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
 const std::string kGbkDirectory = "D:\\\xD3\xCE\xCF\xB7\\Tavrik\\";  // "D:\游戏\Tavrik\"
 
 std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
@@ -39,7 +38,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRegistryValue) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), "");
     // The program's own set fires the text-changed event even though the text did not change.
@@ -51,7 +50,7 @@ TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRe
 }
 
 TEST_F(MainWindowTest, StartWithASavedGbkDirectoryShowsItAndMirrorsItIntoTheRegistry) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     launcher.WriteSettings(kGbkDirectory);
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
@@ -61,7 +60,7 @@ TEST_F(MainWindowTest, StartWithASavedGbkDirectoryShowsItAndMirrorsItIntoTheRegi
 }
 
 TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettingsFile) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     launcher.WriteSettings("C:\\");
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
@@ -86,7 +85,7 @@ TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettin
 }
 
 TEST_F(MainWindowTest, GeometryStylesAndTexts) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     HWND main = launcher.Main();
     RECT outer{};
@@ -148,7 +147,7 @@ TEST_F(MainWindowTest, GeometryStylesAndTexts) {
 }
 
 TEST_F(MainWindowTest, ControlFontsAsCreated) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     // The recording engine lists the fonts of the launcher's controls from inside its process.
     const std::string fonts = ReadFile(launcher.folder.Path("fonts.txt"));
@@ -165,7 +164,7 @@ TEST_F(MainWindowTest, ControlFontsAsCreated) {
 }
 
 TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     ASSERT_TRUE(launcher.Click(launcher.Control(kGetPathButtonId)));  // focus on a control: Esc still closes
     for (WORD modifier : {VK_CONTROL, VK_SHIFT}) {
@@ -182,7 +181,7 @@ TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
 }
 
 TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     HWND main = launcher.Main();
     RECT before{};
@@ -205,7 +204,7 @@ TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot
 }
 
 TEST_F(MainWindowTest, HelpWindowIsModalOwnedAboveTheMainWindowAndClosedByEscapeAlone) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     launcher.Click(launcher.Control(kHelpButtonId));
     ASSERT_TRUE(launcher.WaitFor(HelpShown));
@@ -254,7 +253,7 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAboveTheMainWindowAndClosedByEscape
 }
 
 TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     TempFolder install;
     ::CreateDirectoryA(install.Path("META-INF").c_str(), nullptr);
     ::CreateDirectoryA(install.Path("META-INF\\AIR").c_str(), nullptr);
