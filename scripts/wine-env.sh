@@ -54,20 +54,33 @@ vornex_ensure_prefix() {
   (
     flock 9
     [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && exit 0
-    wineserver -k 2>/dev/null 9>&- || true
-    rm -rf "$WINEPREFIX"
-    # The wineserver that wineboot starts must not inherit the lock.
-    "$vornex_wine" wineboot -i >/dev/null 2>&1 9>&-
-    "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
-    # The desktop grows with the scale, so that the scaled windows fit as they do at 96 DPI.
-    "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-        /d "$((1024 * vornex_dpi / 96))x$((768 * vornex_dpi / 96))" /f >/dev/null 2>&1 9>&-
-    "$vornex_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$vornex_dpi" /f >/dev/null 2>&1 9>&-
-    "$vornex_wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
-    vornex_link_chinese_fonts 9>&-
-    wineserver -w
+    # A boot that fails (seen once, in a loaded machine's first boot of a 64-bit prefix) is made again from
+    # the start; what it printed is shown when the second one fails too.
+    vornex_make_prefix 9>&- || vornex_make_prefix 9>&- || {
+      echo "wine-env: the Wine prefix $WINEPREFIX could not be made:" >&2
+      tail -n 20 "$WINEPREFIX.boot.log" >&2
+      exit 1
+    }
     echo "$vornex_prefix_form" >"$WINEPREFIX/.vornex-ready"
   ) 9>"$WINEPREFIX.lock"
+}
+
+# Makes the prefix anew, its output in $WINEPREFIX.boot.log. (Each step is chained: errexit does not act in a
+# function called as part of a || list.)
+vornex_make_prefix() {
+  {
+    { wineserver -k 2>/dev/null || true; } &&
+      rm -rf "$WINEPREFIX" &&
+      "$vornex_wine" wineboot -i &&
+      "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f &&
+      # The desktop grows with the scale, so that the scaled windows fit as they do at 96 DPI.
+      "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+        /d "$((1024 * vornex_dpi / 96))x$((768 * vornex_dpi / 96))" /f &&
+      "$vornex_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$vornex_dpi" /f &&
+      "$vornex_wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+      vornex_link_chinese_fonts &&
+      wineserver -w
+  } >"$WINEPREFIX.boot.log" 2>&1
 }
 
 # English Windows links Chinese fonts into its UI fonts and knows the launcher's faces; Wine under an English
@@ -157,7 +170,7 @@ vornex_ensure_display() {
   if [ -n "${VORNEX_DISPLAY:-}" ]; then
     export DISPLAY=$VORNEX_DISPLAY
   else
-    vornex_recorded_display_runs
+    vornex_recorded_display_runs || { echo "wine-env: the display recorded in $vornex_display_record is gone" >&2; return 1; }
     export DISPLAY=":$vornex_display_number"
   fi
 }
