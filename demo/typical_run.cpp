@@ -13,6 +13,7 @@
 #include "core/pure/paths.h"
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "tests/support/launcher_session.h"
 #include "tests/support/screen_capture.h"
@@ -32,11 +33,12 @@ std::string Joined(const std::vector<std::string>& captions) {
 }
 
 std::string DescriptorId(const std::string& installDirectory) {
-    return ExtractDescriptorId(ReadWholeFile(PathBelow(installDirectory, kDescriptorRelativePath)));
+    return ExtractDescriptorId(
+        ReadWholeFile(PathBelow(installDirectory, kDescriptorRelativePath, IsAnsiLeadByte)));
 }
 
 bool StartClientByHand(const std::string& installDirectory) {
-    const std::string exe = PathBelow(installDirectory, kClientExecutableName);
+    const std::string exe = PathBelow(installDirectory, kClientExecutableName, IsAnsiLeadByte);
     std::string command = "\"" + exe + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -2,27 +2,31 @@
 
 #include "core/pure/paths.h"
 #include "core/win32/message_loop.h"
-#include "process/process_lookup.h"
+#include "core/win32/wide_text.h"
 #include "process/win32/toolhelp.h"
 
-bool TerminateProcessByName(std::string_view name, bool caseSensitive, FailedProcessIds* failedThisClick) {
-    const FailedProcessIds noFailures;
-    uint32_t chosen = ChooseProcessToTerminate(VisitProcesses, name, caseSensitive,
-                                               failedThisClick ? *failedThisClick : noFailures);
-    if (chosen == 0) return false;
-    bool terminated = TerminateProcessIfImage(
-        chosen, [&](std::string_view imagePath) { return ImagePathMatches(imagePath, name, caseSensitive); });
-    if (!terminated && failedThisClick) failedThisClick->insert(chosen);
-    return terminated;
+namespace {
+
+// The system's processes, terminated only once the image is confirmed to be of that name.
+ProcessControl SystemProcesses(std::string_view name, bool caseSensitive) {
+    return ProcessControl{
+        VisitProcesses,
+        ProcessCreationTime,
+        [name, caseSensitive](uint32_t id) {
+            return TerminateProcessIfImage(id, [&](std::string_view imagePath) {
+                return ImagePathMatches(imagePath, name, caseSensitive, IsAnsiLeadByte);
+            });
+        },
+        DelayWithEvents,
+    };
 }
 
-void CloseAllClients() {
-    std::vector<uint32_t> clients;
-    const std::size_t passes = CollectProcessesByName(kClientExecutableName, clients);
-    // Owned by this call: a close-all that runs inside one of the pauses below keeps a set of its own.
-    FailedProcessIds failed;
-    for (std::size_t pass = 0; pass < passes; ++pass) {
-        TerminateProcessByName(kClientExecutableName, false, &failed);
-        DelayWithEvents(100);
-    }
+}  // namespace
+
+bool TerminateProcessByName(std::string_view name, bool caseSensitive, HandledProcesses* handledThisClick) {
+    HandledProcesses none;
+    return TerminateFirstProcess(SystemProcesses(name, caseSensitive), name, caseSensitive,
+                                 handledThisClick ? *handledThisClick : none);
 }
+
+void CloseAllClients() { CloseAllProcesses(SystemProcesses(kClientExecutableName, false), kClientExecutableName); }

@@ -1,14 +1,15 @@
 // Closing every running copy of the client.
 #pragma once
 
-#include "process/pure/process_rules.h"
+#include "process/pure/close_all_passes.h"
 
 // Terminates the first process of that name with exit code 0, after checking that the opened process still
-// runs an executable of that name. True when the termination was done; a failure adds the id to
-// failedThisClick when given, so that the click's later passes pass over it.
+// runs an executable of that name. True when the termination was done. With a click's record, processes
+// the click has handled are passed over and the one tried is added, ended or not.
 bool TerminateProcessByName(std::string_view name, bool caseSensitive = false,
-                            FailedProcessIds* failedThisClick = nullptr);
+                            HandledProcesses* handledThisClick = nullptr);
 
-// Counts the running clients once, then makes that many passes, each terminating one client and pausing
-// 100 ms while window events go on; handlers (another close-all too) may run inside the pauses.
+// Counts the running clients once, then makes that many passes, each terminating one client that the click
+// has not handled yet and pausing 100 ms while window events go on; handlers (another close-all too) may run
+// inside the pauses.
 void CloseAllClients();

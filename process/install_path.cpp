@@ -2,6 +2,7 @@
 
 #include "core/pure/paths.h"
 #include "core/win32/environment.h"
+#include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "process/pure/process_rules.h"
 #include "process/win32/toolhelp.h"
@@ -13,9 +14,11 @@ constexpr uint32_t kSystemProcessId = 4;
 }  // namespace
 
 Text QueryProcessImagePath(uint32_t processId) {
-    // The system process has no modules to list.
+    // The system process has no image file.
     if (processId == kSystemProcessId) return SystemDirectoryWithSlash();
-    Text path = FirstModulePath(processId);
+    // Read from the process itself rather than from a module snapshot, which a 32-bit launcher cannot take
+    // of a 64-bit client.
+    Text path = ProcessImagePath(processId);
     return path.empty() ? path : RepairKernelPath(path, EnvironmentValue("SystemRoot"));
 }
 
@@ -25,8 +28,8 @@ Text SystemDirectoryWithSlash() {
 }
 
 Text FindClientInstallDirectory() {
-    // Id 0 would make the module snapshot describe the launcher itself.
+    // Without a running client there is nothing to read: never the launcher's own folder, never an empty one.
     uint32_t clientId = FindProcessByName(kClientExecutableName);
     if (clientId == 0) return Text();
-    return DirectoryWithSlash(QueryProcessImagePath(clientId));
+    return DirectoryWithSlash(QueryProcessImagePath(clientId), IsAnsiLeadByte);
 }

@@ -5,8 +5,8 @@
 
 #include "core/pure/text.h"
 
-// The full path of the process's executable; the system directory for the system process (id 4); empty when
-// the process cannot be inspected.
+// The full path of the process's executable, of either bitness, with the kernel's path forms repaired; the
+// system directory for the system process (id 4); empty when the process cannot be inspected.
 Text QueryProcessImagePath(uint32_t processId);
 
 // The system directory ending in one backslash.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the include graph between the folders that hold sources (one node per folder) and checks it: no
 # cycle, and no product folder includes from a layer above its own (pure <- win32 <- process, ui, skin <- startup;
-# the skin engine reaches only pure code and the handle header). Exits 1 when a check fails.
+# the skin engine reaches only pure code and the header-only handle and library-loading code). Exits 1 when a
+# check fails.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

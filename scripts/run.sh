@@ -12,21 +12,23 @@ if [ -n "$your_display" ] && ! xdpyinfo -display "$your_display" >/dev/null 2>&1
 fi
 vornex_ensure_prefix
 
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target Vornex tavrik_standin typical_run
+# The 32-bit build, or the 64-bit one of the same sources where this machine runs no 32-bit programs.
+build="build/$vornex_preset"
+cmake --preset "$vornex_preset" >/dev/null
+cmake --build --preset "$vornex_preset" --target Vornex tavrik_standin typical_run
 
 demo=build/demo
 install="$demo/Tavrik"
 mkdir -p "$install/META-INF/AIR"
-cp build/windows/Vornex.exe "$demo/"
-cp build/windows/tests/standin/Tavrik.exe "$install/"
+cp "$build/Vornex.exe" "$demo/"
+cp "$build/tests/standin/Tavrik.exe" "$install/"
 # The client's own files and the launcher's settings are made once and then left to whoever changes them.
 descriptor="$install/META-INF/AIR/application.xml"
 write_descriptor() {
   printf '<?xml version="1.0" encoding="utf-8"?>\r\n<application>\r\n  <id>com.example.chat</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n' >"$descriptor"
 }
 [ -f "$descriptor" ] || write_descriptor
-install_windows=$(wine winepath -w "$root/$install" 2>/dev/null | tr -d '\r')'\'
+install_windows=$("$vornex_wine" winepath -w "$root/$install" 2>/dev/null | tr -d '\r')'\'
 # Wine keeps file names in the locale's UTF-8; the settings inside (section 编辑框内容, key 编辑框1) are GBK.
 settings="$demo/配置勿删.ini"
 [ -f "$settings" ] || printf '[\xb1\xe0\xbc\xad\xbf\xf2\xc4\xda\xc8\xdd]\r\n\xb1\xe0\xbc\xad\xbf\xf21=%s\r\n' "$install_windows" >"$settings"
@@ -41,7 +43,7 @@ write_descriptor
 shots="$demo/screenshots"
 rm -rf "$shots" && mkdir -p "$shots"
 status=0
-scripts/wine-run.sh build/windows/demo/typical_run.exe "$install_windows" "$(wine winepath -w "$root/$shots" 2>/dev/null | tr -d '\r')" |
+scripts/wine-run.sh "$build/demo/typical_run.exe" "$install_windows" "$("$vornex_wine" winepath -w "$root/$shots" 2>/dev/null | tr -d '\r')" |
   iconv -f GBK -t UTF-8 || status=$?
 for bmp in "$shots"/*.bmp; do
   [ -e "$bmp" ] || continue

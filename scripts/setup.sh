@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev git
-  g++-mingw-w64-i686 wine wine32:i386
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64
   xvfb x11-utils xdotool xauth imagemagick fonts-wqy-microhei fonts-wine locales
 )
 
@@ -30,9 +30,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The ANSI code page under Wine follows the locale: zh_CN.UTF-8 gives code page 936 (GBK), the launcher's
-# own; en_US, zh_TW and ja_JP (1252, 950, 932) are the other display languages the tests try.
+# own; en_US, zh_TW and ja_JP (1252, 950, 932) are the other display languages the tests try; ka_GE, a
+# language without an ANSI code page, gives UTF-8 (65001), as Windows' "Use Unicode UTF-8" option does.
 missing_locales=()
-for name in zh_CN en_US zh_TW ja_JP; do
+for name in zh_CN en_US zh_TW ja_JP ka_GE; do
   locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || missing_locales+=("$name")
 done
 if [ ${#missing_locales[@]} -gt 0 ]; then

@@ -1,15 +1,38 @@
 # Shared by the scripts that run Wine: the prefix, the code page and the display. Source it.
 root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
-# The code page follows the locale: zh_CN.UTF-8 gives 936 (GBK). Another locale (VORNEX_LOCALE) or another
-# display scale (VORNEX_DPI, dots per inch) gets a prefix of its own, since a prefix's session keeps the code
-# page and the scale it started with.
+# The code page follows the locale: zh_CN.UTF-8 gives 936 (GBK). Another locale (VORNEX_LOCALE), another
+# display scale (VORNEX_DPI, dots per inch) or a 64-bit Windows (VORNEX_WINE_ARCH=win64) gets a prefix of its
+# own, since a prefix's session keeps the code page and the scale it started with, and a prefix is made for
+# one architecture.
 vornex_locale=${VORNEX_LOCALE:-zh_CN.UTF-8}
 vornex_dpi=${VORNEX_DPI:-96}
+
+# Whether this machine runs 32-bit Linux programs, and so Wine's 32-bit loader. Some virtual machines run
+# 64-bit user code only: there the launcher and its tests run as the 64-bit build of the same sources, in a
+# 64-bit prefix (the 64-bit build's test preset sets VORNEX_WINE_ARCH=win64).
+vornex_runs_32bit() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+if [ -z "${VORNEX_WINE_ARCH:-}" ]; then
+  if vornex_runs_32bit; then VORNEX_WINE_ARCH=win32; else VORNEX_WINE_ARCH=win64; fi
+fi
+# The build that runs here: its CMake preset and folder.
+if vornex_runs_32bit; then vornex_preset=windows; else vornex_preset=windows64; fi
+
 default_prefix=$root/build/wineprefix
 [ "$vornex_locale" = zh_CN.UTF-8 ] || default_prefix+=-${vornex_locale%%.*}
 [ "$vornex_dpi" = 96 ] || default_prefix+=-dpi$vornex_dpi
+[ "$VORNEX_WINE_ARCH" = win32 ] || default_prefix+=-win64
 export WINEPREFIX="${VORNEX_WINEPREFIX:-$default_prefix}"
-export WINEARCH=win32 WINEDEBUG=-all LC_ALL=$vornex_locale
+export WINEARCH=$VORNEX_WINE_ARCH WINEDEBUG=-all LC_ALL=$vornex_locale
+# The loader. A 64-bit prefix is WoW64, as 64-bit Windows is: 32-bit programs run beside 64-bit ones (the
+# 64-bit stand-in client). Its 64-bit loader runs 64-bit programs and hands 32-bit ones to the 32-bit one;
+# Debian's "wine" command would take the 32-bit loader for everything whenever it is installed. Programs that
+# Wine starts in turn find their loader through WINELOADER.
+if [ "$VORNEX_WINE_ARCH" = win64 ]; then
+  vornex_wine=/usr/lib/wine/wine64
+  export WINELOADER=$vornex_wine
+else
+  vornex_wine=wine
+fi
 # No Mono or Gecko installers: the launcher needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
@@ -31,20 +54,33 @@ vornex_ensure_prefix() {
   (
     flock 9
     [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && exit 0
-    wineserver -k 2>/dev/null 9>&- || true
-    rm -rf "$WINEPREFIX"
-    # The wineserver that wineboot starts must not inherit the lock.
-    wineboot -i >/dev/null 2>&1 9>&-
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
-    # The desktop grows with the scale, so that the scaled windows fit as they do at 96 DPI.
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-        /d "$((1024 * vornex_dpi / 96))x$((768 * vornex_dpi / 96))" /f >/dev/null 2>&1 9>&-
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$vornex_dpi" /f >/dev/null 2>&1 9>&-
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 9>&-
-    vornex_link_chinese_fonts 9>&-
-    wineserver -w
+    # A boot that fails (seen once, in a loaded machine's first boot of a 64-bit prefix) is made again from
+    # the start; what it printed is shown when the second one fails too.
+    vornex_make_prefix 9>&- || vornex_make_prefix 9>&- || {
+      echo "wine-env: the Wine prefix $WINEPREFIX could not be made:" >&2
+      tail -n 20 "$WINEPREFIX.boot.log" >&2
+      exit 1
+    }
     echo "$vornex_prefix_form" >"$WINEPREFIX/.vornex-ready"
   ) 9>"$WINEPREFIX.lock"
+}
+
+# Makes the prefix anew, its output in $WINEPREFIX.boot.log. (Each step is chained: errexit does not act in a
+# function called as part of a || list.)
+vornex_make_prefix() {
+  {
+    { wineserver -k 2>/dev/null || true; } &&
+      rm -rf "$WINEPREFIX" &&
+      "$vornex_wine" wineboot -i &&
+      "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f &&
+      # The desktop grows with the scale, so that the scaled windows fit as they do at 96 DPI.
+      "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+        /d "$((1024 * vornex_dpi / 96))x$((768 * vornex_dpi / 96))" /f &&
+      "$vornex_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$vornex_dpi" /f &&
+      "$vornex_wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+      vornex_link_chinese_fonts &&
+      wineserver -w
+  } >"$WINEPREFIX.boot.log" 2>&1
 }
 
 # English Windows links Chinese fonts into its UI fonts and knows the launcher's faces; Wine under an English
@@ -54,11 +90,11 @@ vornex_link_chinese_fonts() {
     case "$vornex_locale" in zh_* | ja_*) return 0 ;; esac
     local link='wqy-microhei.ttc,WenQuanYi Micro Hei'
     for face in Tahoma 'Microsoft Sans Serif' 'MS Shell Dlg' 'MS Shell Dlg 2' Arial 'Segoe UI'; do
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
+        "$vornex_wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
             /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
     done
     for face in 仿宋 微软雅黑; do
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+        "$vornex_wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
     done
 }
 
@@ -134,7 +170,7 @@ vornex_ensure_display() {
   if [ -n "${VORNEX_DISPLAY:-}" ]; then
     export DISPLAY=$VORNEX_DISPLAY
   else
-    vornex_recorded_display_runs
+    vornex_recorded_display_runs || { echo "wine-env: the display recorded in $vornex_display_record is gone" >&2; return 1; }
     export DISPLAY=":$vornex_display_number"
   fi
 }

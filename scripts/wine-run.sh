@@ -16,7 +16,7 @@ verdict=$(mktemp --suffix=.xml)
 trap 'rm -f "$output" "$verdict"' EXIT
 rm -f "$verdict"
 status=0
-GTEST_OUTPUT="xml:Z:${verdict//\//\\}" wine "$@" >"$output" 2>&1 </dev/null || status=$?
+GTEST_OUTPUT="xml:Z:${verdict//\//\\}" "$vornex_wine" "$@" >"$output" 2>&1 </dev/null || status=$?
 cat "$output"
 
 # How a run is judged. Our own faults never end the Linux process by a signal: Wine turns them into Windows

@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 
+#include "core/win32/system_library.h"
 #include "skin/dpi.h"
 
 namespace {
@@ -144,7 +145,7 @@ bool ChooseKind(HWND hwnd, HWND parent, WindowKind& kind) {
 // Windows Vista and later draw the frame themselves unless asked not to; our WM_NCPAINT would not show.
 void SetFrameDrawnByUs(HWND hwnd, bool drawnByUs) {
     if (!engine->dwm) {
-        engine->dwm.reset(LoadLibraryW(L"dwmapi.dll"));
+        engine->dwm.reset(LoadSystemLibrary(L"dwmapi.dll"));
         if (!engine->dwm) return;
         engine->setWindowAttribute = reinterpret_cast<SetWindowAttribute>(
             reinterpret_cast<void*>(GetProcAddress(engine->dwm.get(), "DwmSetWindowAttribute")));

@@ -6,9 +6,14 @@
 
 namespace {
 
-static_assert(sizeof(void*) == 4, "the window code below is 32-bit x86");
-
+// The window code below is x86 machine code: 32-bit for the product, 64-bit for the test rig's build.
+#if defined(__x86_64__)
+constexpr size_t kCodeSize = 48;
+#elif defined(__i386__)
 constexpr size_t kCodeSize = 16;
+#else
+#error "the window code is written for x86 and x86-64 only"
+#endif
 constexpr size_t kPageSize = 4096;
 constexpr size_t kCodesPerPage = kPageSize / kCodeSize;
 // Enough for the engine's windows and for windows let go of while subclassed over.
@@ -60,6 +65,13 @@ void Write(void* code, const uint8_t* bytes, size_t length) {
 
 void PutValue(uint8_t* at, const void* value) { std::memcpy(at, &value, sizeof(value)); }
 
+const void* CallWindowProcFor(bool unicode) {
+    return unicode ? reinterpret_cast<const void*>(&CallWindowProcW)
+                   : reinterpret_cast<const void*>(&CallWindowProcA);
+}
+
+#if defined(__i386__)
+
 // jmp rel32, from the instruction at `at` inside `code`, which will run at `runsAt`.
 void PutJump(uint8_t* at, const uint8_t* runsAt, const void* target) {
     at[0] = 0xE9;
@@ -83,11 +95,36 @@ void WriteForwarding(void* code, WNDPROC previous, bool unicode) {
     uint8_t bytes[12] = {0x58, 0x68};
     PutValue(bytes + 2, reinterpret_cast<const void*>(previous));
     bytes[6] = 0x50;
-    const void* callWindowProc = unicode ? reinterpret_cast<const void*>(&CallWindowProcW)
-                                         : reinterpret_cast<const void*>(&CallWindowProcA);
-    PutJump(bytes + 7, static_cast<uint8_t*>(code) + 7, callWindowProc);
+    PutJump(bytes + 7, static_cast<uint8_t*>(code) + 7, CallWindowProcFor(unicode));
     Write(code, bytes, sizeof(bytes));
 }
+
+#else
+
+// mov rcx, record; mov rax, procedure; jmp rax. The record takes the window handle's place (the first
+// argument).
+void WriteCalling(void* code, SkinnedWindow* record, RecordProcedure procedure) {
+    uint8_t bytes[22] = {0x48, 0xB9, 0, 0, 0, 0, 0, 0, 0, 0, 0x48, 0xB8, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xE0};
+    PutValue(bytes + 2, record);
+    PutValue(bytes + 12, reinterpret_cast<const void*>(procedure));
+    Write(code, bytes, sizeof(bytes));
+}
+
+// A frame that calls CallWindowProc(previous, hwnd, message, wParam, lParam): the arguments move one place
+// on, lParam to the stack as the fifth. User32 stays loaded for as long as any window exists, so this keeps
+// working after this DLL is gone.
+//   sub rsp, 56; mov [rsp+32], r9; mov r9, r8; mov r8, rdx; mov rdx, rcx; mov rcx, previous;
+//   mov rax, CallWindowProc; call rax; add rsp, 56; ret
+void WriteForwarding(void* code, WNDPROC previous, bool unicode) {
+    uint8_t bytes[45] = {0x48, 0x83, 0xEC, 0x38, 0x4C, 0x89, 0x4C, 0x24, 0x20, 0x4D, 0x89, 0xC1, 0x49, 0x89, 0xD0,
+                         0x48, 0x89, 0xCA, 0x48, 0xB9, 0,    0,    0,    0,    0,    0,    0,    0,    0x48, 0xB8,
+                         0,    0,    0,    0,    0,    0,    0,    0,    0xFF, 0xD0, 0x48, 0x83, 0xC4, 0x38, 0xC3};
+    PutValue(bytes + 20, reinterpret_cast<const void*>(previous));
+    PutValue(bytes + 30, CallWindowProcFor(unicode));
+    Write(code, bytes, sizeof(bytes));
+}
+
+#endif
 
 LONG_PTR WindowProcedure(HWND hwnd, bool unicode) {
     return unicode ? GetWindowLongPtrW(hwnd, GWLP_WNDPROC) : GetWindowLongPtrA(hwnd, GWLP_WNDPROC);

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"Vornex.HelpWindow";
-constexpr wchar_t kOwnerClassName[] = L"Vornex.HelpOwner";
 constexpr SIZE kDesignSize{558, 403};
 
 // 透明标签1, as designed at 96 DPI.
@@ -21,17 +20,6 @@ struct Fonts {
     UniqueFont gui, label;
     explicit Fonts(UINT dpi)
         : gui(GuiFontAt(dpi)), label(MakeFont(kLabelFontFace, ScaleToDpi(20, dpi), FW_NORMAL)) {}
-};
-
-// The hidden window that owns the help window, so that the help window gets no taskbar button.
-class HelpOwner : public WindowClass<HelpOwner> {
-public:
-    HWND Build() {
-        return CreateTopLevel(WS_EX_TOOLWINDOW, kOwnerClassName, "", WS_POPUP, POINT{0, 0}, SIZE{0, 0}, nullptr);
-    }
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        return DefaultHandling(message, wParam, lParam);
-    }
 };
 
 class HelpWindow : public WindowClass<HelpWindow> {
@@ -132,20 +120,14 @@ void RunModalLoop(HWND window) {
 
 }  // namespace
 
-void ShowHelpWindowModal(HWND disabledWhileOpen) {
-    HelpOwner owner;
+void ShowHelpWindowModal(HWND owner) {
     HelpWindow help;
-    HWND window = LoadWindow([&]() -> HWND {
-        HWND ownerWindow = owner.Build();
-        return ownerWindow != nullptr ? help.Build(ownerWindow) : nullptr;
-    });
-    if (window != nullptr) {
-        help.DisableWhileOpen(disabledWhileOpen);
-        ::ShowWindow(window, SW_SHOWNORMAL);
-        ::UpdateWindow(window);
-        RunModalLoop(window);
-        help.RestoreDisabledWindow();
-        if (::IsWindow(window)) ::DestroyWindow(window);
-    }
-    if (owner.hwnd() != nullptr) ::DestroyWindow(owner.hwnd());
+    HWND window = LoadWindow([&] { return help.Build(owner); });
+    if (window == nullptr) return;
+    help.DisableWhileOpen(owner);
+    ::ShowWindow(window, SW_SHOWNORMAL);
+    ::UpdateWindow(window);
+    RunModalLoop(window);
+    help.RestoreDisabledWindow();
+    if (::IsWindow(window)) ::DestroyWindow(window);
 }

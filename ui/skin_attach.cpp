@@ -7,7 +7,9 @@
 #include "core/pure/paths.h"
 #include "core/win32/environment.h"
 #include "core/win32/files.h"
+#include "core/win32/system_library.h"
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 #include "resources/resource_ids.h"
 #include "resources/texts.h"
 #include "ui/window_kit.h"
@@ -22,36 +24,14 @@ AttachSkin attachSkin = nullptr;
 // The engine is only ever written to and loaded from full paths: a relative one would lead to the current
 // folder. Each place is empty when it cannot be given by a full path.
 Text SkinLibraryBesideProgram() {
-    Text path = PathBelow(RunDirectory(), kSkinLibraryName);
+    Text path = PathBelow(RunDirectory(), kSkinLibraryName, IsAnsiLeadByte);
     return IsFullPath(path) ? path : Text();
 }
 
-// Where the engine goes when the launcher's own folder cannot be written: %LOCALAPPDATA%\Vornex.
-Text PerUserSkinFolder() {
-    Text local = EnvironmentValue("LOCALAPPDATA");
-    return IsFullPath(local) ? PathBelow(local, "Vornex") : Text();
-}
-
+// Where the engine goes when no engine of ours can be had beside the launcher: %LOCALAPPDATA%\Vornex.
 Text PerUserSkinLibrary() {
-    Text folder = PerUserSkinFolder();
-    return folder.empty() ? Text() : PathBelow(folder, kSkinLibraryName);
-}
-
-// Renamed into place from a temporary file, so a failed write never leaves a broken library; never over a
-// file that is there; hidden.
-bool WriteSkinLibrary(const Text& path) {
-    if (ReplaceWholeFile(path, SkinLibraryImage(), false) != WriteOutcome::Written) return false;
-    MarkFileHidden(path);
-    return true;
-}
-
-// The engine imports only Windows' own libraries. Where Windows can be told so, they come from the system
-// folder alone; before that (Windows 7 without its loader update), from the engine's folder and then the
-// system's, never from the current folder or PATH.
-DWORD EngineImportSearch() {
-    static const bool searchFlagsKnown =
-        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "AddDllDirectory") != nullptr;
-    return searchFlagsKnown ? LOAD_LIBRARY_SEARCH_SYSTEM32 : LOAD_WITH_ALTERED_SEARCH_PATH;
+    Text folder = LauncherDataFolder();
+    return folder.empty() ? Text() : PathBelow(folder, kSkinLibraryName, IsAnsiLeadByte);
 }
 
 std::string_view Resource(int id) {
@@ -63,6 +43,26 @@ std::string_view Resource(int id) {
     return std::string_view(static_cast<const char*>(data), ::SizeofResource(nullptr, found));
 }
 
+std::string_view CarriedEngine() { return Resource(IDR_SKIN_LIBRARY); }
+
+// Written only where no file of that name is (never over one, whatever it holds), from a temporary file
+// renamed into place so that a failed write never leaves a broken library; hidden.
+void WriteEngineIfMissing(const Text& path) {
+    if (FileExists(path) || !EnsureFolder(DirectoryOfPath(path))) return;
+    if (ReplaceWholeFile(path, CarriedEngine(), false) == WriteOutcome::Written) MarkFileHidden(path);
+}
+
+// The engine at this place, written there when missing, and loaded only when the file holds exactly the
+// engine this exe carries. The file is held from before the comparison until it is loaded, so that nobody can
+// change, rename or delete it in between. A file that is not ours is left as it is and never loaded.
+UniqueModule LoadCarriedEngine(const Text& path) {
+    if (CarriedEngine().empty()) return UniqueModule();
+    WriteEngineIfMissing(path);
+    UniqueFile held = OpenHeldForReading(path);
+    if (!held || !FileHoldsExactly(held.get(), CarriedEngine())) return UniqueModule();
+    return UniqueModule(LoadLibraryByFullPath(WideFromAnsi(path).c_str()));
+}
+
 // The box names every place that was tried.
 [[noreturn]] void FailToBind(const std::vector<Text>& places) {
     std::wstring message = OwnText(JoinText(kSkinBindingErrorText, "\r\n\r\n", kSkinPlacesLookedInText));
@@ -71,54 +71,35 @@ std::string_view Resource(int id) {
     ::ExitProcess(static_cast<UINT>(-1));
 }
 
-// Loads the library by full path only, beside the executable first, then the per-user copy (never by its
-// bare name, which Windows would look for in the current folder and on PATH), and finds its entry point.
+// Our engine, beside the executable first, then the per-user copy, and its entry point.
 void BindSkinEngine() {
     std::vector<Text> places;
     for (Text place : {SkinLibraryBesideProgram(), PerUserSkinLibrary()}) {
         if (!place.empty()) places.push_back(place);
     }
-    UniqueModule library;
     for (const Text& place : places) {
-        library.reset(::LoadLibraryExA(place.c_str(), nullptr, EngineImportSearch()));
-        if (library) break;
+        UniqueModule library = LoadCarriedEngine(place);
+        const auto entry = library ? reinterpret_cast<AttachSkin>(
+                                         reinterpret_cast<void*>(::GetProcAddress(library.get(), kSkinEntryPoint)))
+                                   : nullptr;
+        if (entry == nullptr) continue;
+        skinLibrary = std::move(library);
+        attachSkin = entry;
+        return;
     }
-    if (!library) FailToBind(places);
-    auto entry =
-        reinterpret_cast<AttachSkin>(reinterpret_cast<void*>(::GetProcAddress(library.get(), kSkinEntryPoint)));
-    if (entry == nullptr) {
-        library.reset();
-        FailToBind(places);
-    }
-    skinLibrary = std::move(library);
-    attachSkin = entry;
+    FailToBind(places);
 }
 
 }  // namespace
-
-ByteString SkinLibraryImage() { return ByteString(Resource(IDR_SKIN_LIBRARY)); }
 
 ByteString SkinBytes(int32_t n) {
     if (n < 1 || n > SKIN_COUNT) return ByteString();
     return ByteString(Resource(IDR_SKIN_FIRST + n - 1));
 }
 
-void EnsureSkinLibrary() {
-    // A file already there stays, whatever it holds.
-    if (Text beside = SkinLibraryBesideProgram();
-        !beside.empty() && (FileExists(beside) || WriteSkinLibrary(beside))) {
-        return;
-    }
-    Text perUser = PerUserSkinLibrary();
-    if (perUser.empty() || FileExists(perUser)) return;
-    ::CreateDirectoryA(PerUserSkinFolder().c_str(), nullptr);
-    WriteSkinLibrary(perUser);
-}
-
 void ApplySkin(int32_t n) {
-    EnsureSkinLibrary();
-    ByteString skin = SkinBytes(n);
     if (attachSkin == nullptr) BindSkinEngine();
+    ByteString skin = SkinBytes(n);
     const char emptyText[] = "";
     // The engine takes what it needs during the call: the copy is released right after it.
     attachSkin(skin.empty() ? nullptr : reinterpret_cast<const unsigned char*>(skin.data()),

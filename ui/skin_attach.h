@@ -8,15 +8,11 @@
 constexpr char kSkinLibraryName[] = "SkinH_EL.dll";
 constexpr char kSkinEntryPoint[] = "SkinH_AttachRes";
 
-// Writes the engine's library beside the executable when no file of that name is there; when that folder
-// cannot be written, to %LOCALAPPDATA%\Vornex instead, unless a file of that name is there already. The
-// bytes go to a temporary file that is then renamed into place, so a failed write never leaves a broken
-// library; the library is hidden.
-void EnsureSkinLibrary();
-
-// Hands skin n (1 to 33; any other number gives no skin) to the engine, binding it on the first call: by
-// full path, beside the executable first, then the per-user copy. An engine that cannot be bound ends the
-// program with exit code -1 after a message box that names the places tried.
+// Hands skin n (1 to 33; any other number gives no skin) to the engine, binding it on the first call: the
+// engine this exe carries, from beside the executable, else from %LOCALAPPDATA%\Vornex. In each place it is
+// written when no file of that name is there, and loaded only when the file there holds exactly the carried
+// engine: a file that is not ours is never loaded, replaced or deleted. When neither place gives our engine,
+// a message box names the places tried and the program ends with exit code -1.
 void ApplySkin(int32_t n);
 
 // The exit sequence unloads the engine.
@@ -24,4 +20,3 @@ void UnloadSkinLibrary();
 
 // A fresh copy of skin n; empty for a number outside 1 to 33.
 ByteString SkinBytes(int32_t n);
-ByteString SkinLibraryImage();

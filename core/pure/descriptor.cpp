@@ -71,6 +71,15 @@ int32_t StartAt(std::size_t index) {
     return static_cast<int32_t>(std::min<std::size_t>(index, INT32_MAX - 1) + 1);
 }
 
+// Whether the id is one the launcher writes: a plain decimal number as NumberToText gives it.
+bool IsLauncherWrittenId(std::string_view idValue) {
+    const bool negative = idValue.starts_with('-');
+    const std::string_view digits = idValue.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    // NumberToText writes no leading zero, and 0 without a sign.
+    return digits == "0" ? !negative : digits.front() != '0';
+}
+
 }  // namespace
 
 Text TextBetween(std::string_view text, std::string_view left, std::string_view right, int32_t start,
@@ -137,10 +146,17 @@ Text RewriteDescriptorText(std::string_view descriptor, DescriptorRewrite rewrit
     return ReplaceDescriptorElements(descriptor, DescriptorElement(*id), NewDescriptorElement(*id, rewrite));
 }
 
-Text ResetDescriptorId(std::string_view descriptor) {
-    return RewriteDescriptorText(descriptor, DescriptorRewrite::Reset);
+bool IsWritableDescriptor(std::string_view bytes) {
+    return !bytes.empty() && bytes.size() <= kDescriptorSizeLimit && bytes.find('\0') == std::string_view::npos;
 }
 
-Text IncrementDescriptorId(std::string_view descriptor) {
-    return RewriteDescriptorText(descriptor, DescriptorRewrite::Increment);
+std::optional<RewrittenDescriptor> RewriteDescriptor(std::string_view current, DescriptorRewrite rewrite) {
+    if (!IsWritableDescriptor(current)) return std::nullopt;
+    const std::optional<Text> id = FindDescriptorId(current);
+    if (!id) return std::nullopt;
+    RewrittenDescriptor rewritten;
+    rewritten.bytes =
+        ReplaceDescriptorElements(current, DescriptorElement(*id), NewDescriptorElement(*id, rewrite));
+    rewritten.replacesClientsOwnId = rewritten.bytes != current && !IsLauncherWrittenId(*id);
+    return rewritten;
 }

@@ -35,6 +35,25 @@ Text ReplaceDescriptorElements(std::string_view descriptor, std::string_view ele
 
 // The old element (small-letter markers) is replaced wherever ReplaceDescriptorElements finds it. A text
 // without an id element comes back unchanged.
-Text ResetDescriptorId(std::string_view descriptor);
-Text IncrementDescriptorId(std::string_view descriptor);
 Text RewriteDescriptorText(std::string_view descriptor, DescriptorRewrite rewrite);
+
+// Published descriptors are under 50 KB; a larger file is no descriptor the launcher rewrites, and is not
+// even read.
+constexpr std::size_t kDescriptorSizeLimit = 16 * 1024 * 1024;
+
+// Whether a descriptor file's bytes may be written back: not empty, no zero byte (they are a whole text),
+// and within kDescriptorSizeLimit.
+bool IsWritableDescriptor(std::string_view bytes);
+
+struct RewrittenDescriptor {
+    ByteString bytes;
+    // The rewrite replaces an id that the launcher did not write (the client's own, such as
+    // com.example.chat): the original bytes must be kept before these replace them.
+    bool replacesClientsOwnId = false;
+};
+
+// The rewrite the launcher makes of a descriptor file: its current bytes in, the bytes to write out, or
+// nothing when the file is to be left untouched: when it may not be written back (IsWritableDescriptor) or
+// has no id element outside its comments and CDATA sections. The bytes written equal the current ones when
+// the rewrite changes nothing.
+std::optional<RewrittenDescriptor> RewriteDescriptor(std::string_view current, DescriptorRewrite rewrite);

@@ -1,8 +1,8 @@
 #include "core/pure/paths.h"
 
-Text PathBelow(std::string_view directory, std::string_view relative) {
+Text PathBelow(std::string_view directory, std::string_view relative, LeadBytePredicate isLeadByte) {
     if (directory.empty()) return Text(relative);
-    bool endsInSlash = LastBackslashIndex(directory) == directory.size() - 1;
+    bool endsInSlash = LastBackslashIndex(directory, isLeadByte) == directory.size() - 1;
     return endsInSlash ? JoinText(directory, relative) : JoinText(directory, "\\", relative);
 }
 
@@ -11,8 +11,8 @@ Text QuotedProgramPath(std::string_view path) {
     return JoinText("\"", path, "\"");
 }
 
-Text DirectoryWithSlash(std::string_view fullPath) {
-    std::size_t slash = LastBackslashIndex(fullPath);
+Text DirectoryWithSlash(std::string_view fullPath, LeadBytePredicate isLeadByte) {
+    std::size_t slash = LastBackslashIndex(fullPath, isLeadByte);
     return slash == std::string_view::npos ? Text() : Text(fullPath.substr(0, slash + 1));
 }
 

@@ -6,10 +6,13 @@
 constexpr std::string_view kDescriptorRelativePath = "META-INF\\AIR\\application.xml";
 constexpr std::string_view kClientExecutableName = "Tavrik.exe";
 
+// Paths come from the system in its ANSI code page: the walks below tell characters apart by the lead-byte
+// rule of that code page, which the caller passes (LastBackslashIndex in text.h).
+
 // The directory joined with a relative name, with exactly one backslash between them when the directory
 // does not already end in one (a trail byte 0x5C of a double-byte character is no backslash). An empty
 // directory leaves the name relative.
-Text PathBelow(std::string_view directory, std::string_view relative);
+Text PathBelow(std::string_view directory, std::string_view relative, LeadBytePredicate isLeadByte);
 
 // The command line as one quoted program path, so that a path with spaces never starts a file at a
 // shorter prefix of it. A path holding a double quote cannot be quoted and gives the empty text.
@@ -20,4 +23,4 @@ Text QuotedProgramPath(std::string_view path);
 bool IsFullPath(std::string_view path);
 
 // The directory part of a full path, up to and including its last backslash; empty when it has none.
-Text DirectoryWithSlash(std::string_view fullPath);
+Text DirectoryWithSlash(std::string_view fullPath, LeadBytePredicate isLeadByte);

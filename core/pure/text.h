@@ -50,7 +50,9 @@ Text BytesToText(std::string_view bytes);
 ByteString TextToBytes(std::string_view text);
 
 // The index of the last backslash that is not the second byte of a double-byte character, or npos.
-// By default every byte of 0x80 or more leads a pair; a caller may pass the code page's own rule.
+// By default every byte of 0x80 or more leads a pair, as in the launcher's own GBK texts; a text that came
+// from the system (a path above all) is walked by the rule of the system's ANSI code page, which the caller
+// passes: under code page 1252 or UTF-8 no byte leads a pair, and "Café\" keeps its backslash.
 // A text that ends right after a lead byte ends the search there.
 using LeadBytePredicate = bool (*)(unsigned char);
 bool HighBitLeadByte(unsigned char byte);

@@ -1,5 +1,7 @@
 #include "core/pure/write_grant.h"
 
+#include "core/pure/path_steps.h"
+
 namespace {
 
 bool IsDigits(std::string_view text) {
@@ -10,25 +12,6 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
     return CompareText(LowerText(text), lowerCase) == 0;
-}
-
-// The steps between backslashes; a backslash that is the second byte of a double-byte character
-// separates nothing.
-std::vector<std::string_view> PathSteps(std::string_view path) {
-    std::vector<std::string_view> steps;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < path.size();) {
-        if (HighBitLeadByte(static_cast<unsigned char>(path[i]))) {
-            i += 2;
-        } else if (path[i] == '\\') {
-            steps.push_back(path.substr(begin, i - begin));
-            begin = ++i;
-        } else {
-            ++i;
-        }
-    }
-    steps.push_back(path.substr(begin));
-    return steps;
 }
 
 }  // namespace
@@ -47,41 +30,36 @@ bool IsAccountSid(std::string_view sid) {
     return false;
 }
 
-bool IsGrantableDescriptorPath(std::string_view path) {
+bool IsGrantableDescriptorPath(std::string_view path, LeadBytePredicate isLeadByte) {
     if (path.find_first_of("\"*?<>|/") != std::string_view::npos) return false;
-    std::vector<std::string_view> steps = PathSteps(path);
-    // The steps that name the drive (D:) or the share (\\server\share), before the folders.
-    std::size_t root = 0;
-    if (steps[0].size() == 2 && IsAsciiLetter(steps[0][0]) && steps[0][1] == ':') {
-        root = 1;
-    } else if (steps.size() > 4 && steps[0].empty() && steps[1].empty()) {
-        root = 4;
-    } else {
-        return false;
-    }
-    const std::size_t first = root == 1 ? 1 : 2;
-    for (std::size_t i = first; i < steps.size(); ++i) {
+    // A drive's full path: D:\... A share's (\\server\share\...) is refused, as are the names that reach
+    // devices or the object namespace (\\?\, \\.\).
+    const std::vector<std::string_view> steps = PathSteps(path, isLeadByte);
+    if (steps[0].size() != 2 || !IsAsciiLetter(steps[0][0]) || steps[0][1] != ':') return false;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
         if (steps[i].empty() || steps[i] == "." || steps[i] == ".." ||
             steps[i].find(':') != std::string_view::npos) {
             return false;
         }
     }
-    std::size_t n = steps.size();
-    return n >= root + 3 && EqualsIgnoringCase(steps[n - 3], "meta-inf") &&
-           EqualsIgnoringCase(steps[n - 2], "air") && EqualsIgnoringCase(steps[n - 1], "application.xml");
+    const std::size_t n = steps.size();
+    return n >= 4 && EqualsIgnoringCase(steps[n - 3], "meta-inf") && EqualsIgnoringCase(steps[n - 2], "air") &&
+           EqualsIgnoringCase(steps[n - 1], "application.xml");
 }
 
-Text WriteGrantArguments(const WriteGrantRequest& request) {
-    if (!IsAccountSid(request.userSid) || !IsGrantableDescriptorPath(request.descriptorPath)) return Text();
+Text WriteGrantArguments(const WriteGrantRequest& request, LeadBytePredicate isLeadByte) {
+    if (!IsAccountSid(request.userSid) || !IsGrantableDescriptorPath(request.descriptorPath, isLeadByte)) {
+        return Text();
+    }
     // The path holds no double quote and ends in a name, not a backslash, so plain quotes suffice.
     return JoinText(kGrantRunMarker, " ", request.userSid, " \"", request.descriptorPath, "\"");
 }
 
-GrantRun ParseGrantRun(const std::vector<Text>& arguments) {
+GrantRun ParseGrantRun(const std::vector<Text>& arguments, LeadBytePredicate isLeadByte) {
     GrantRun run;
     run.marked = !arguments.empty() && arguments[0] == kGrantRunMarker;
     if (run.marked && arguments.size() == 3 && IsAccountSid(arguments[1]) &&
-        IsGrantableDescriptorPath(arguments[2])) {
+        IsGrantableDescriptorPath(arguments[2], isLeadByte)) {
         run.request = WriteGrantRequest{arguments[1], arguments[2]};
     }
     return run;

@@ -24,8 +24,8 @@ struct WriteGrantRequest {
 };
 
 // The marker, the SID and the quoted descriptor path; empty when the request is not one a granting run
-// accepts.
-Text WriteGrantArguments(const WriteGrantRequest& request);
+// accepts. Paths are walked by the code page's lead bytes (isLeadByte).
+Text WriteGrantArguments(const WriteGrantRequest& request, LeadBytePredicate isLeadByte);
 
 // What a run's arguments ask for: an ordinary start (not marked), or a grant. A marked run with anything
 // but a request that may be granted carries no request: it grants nothing and ends.
@@ -33,15 +33,15 @@ struct GrantRun {
     bool marked = false;
     std::optional<WriteGrantRequest> request;
 };
-GrantRun ParseGrantRun(const std::vector<Text>& arguments);
+GrantRun ParseGrantRun(const std::vector<Text>& arguments, LeadBytePredicate isLeadByte);
 
 // The SID of a user account, local or of a domain ("S-1-5-21-...") or of a cloud directory
 // ("S-1-12-1-..."): never a group such as Everyone or Users.
 bool IsAccountSid(std::string_view sid);
 
-// A full path (a drive's or a share's) that ends in META-INF\AIR\application.xml, letter case ignored,
-// with no "." or ".." step, no empty step, no wildcard or stream name.
-bool IsGrantableDescriptorPath(std::string_view path);
+// A drive's full path (never a share's: network paths are refused) that ends in META-INF\AIR\application.xml,
+// letter case ignored, with no "." or ".." step, no empty step, no wildcard or stream name.
+bool IsGrantableDescriptorPath(std::string_view path, LeadBytePredicate isLeadByte);
 
 // Access rights and inheritance flags, as Windows numbers them.
 namespace file_rights {
@@ -56,6 +56,7 @@ constexpr uint32_t kGenericRead = 0x00120089;   // read data, attributes, extend
 constexpr uint32_t kGenericWrite = 0x00120116;  // write and append data, attributes, extended attributes
 constexpr uint32_t kObjectInherit = 0x1;        // files created in the folder get the entry
 constexpr uint32_t kContainerInherit = 0x2;     // folders created in the folder get the entry
+constexpr uint32_t kNoPropagateInherit = 0x4;   // what gets the entry passes it on to nothing below it
 constexpr uint32_t kInheritOnly = 0x8;          // the entry is for what the folder holds, not for it
 }  // namespace file_rights
 
@@ -69,11 +70,13 @@ struct GrantEntry {
 
 // The rewrite goes through a temporary file beside the descriptor that then replaces it, so the folder must
 // let the user create files and delete (replace) them; the files in it, the descriptor and the temporary file
-// included, must let the user read, write and delete them. Nothing reaches beyond META-INF\AIR: no folder
-// inherits anything, and no entry lets the user change rights or owners or run anything.
+// included, must let the user read, write and delete them. Nothing reaches beyond META-INF\AIR: the entry for
+// the files reaches only the folder's own files, never those in a folder below it (an entry inherited by
+// files alone would still pass on through subfolders without the no-propagate flag), and no entry lets the
+// user change rights or owners or run anything.
 constexpr std::array<GrantEntry, 3> kDescriptorWriteGrant{{
     {GrantObject::Folder, file_rights::kAddFile | file_rights::kDeleteChild, 0},
     {GrantObject::Folder, file_rights::kGenericRead | file_rights::kGenericWrite | file_rights::kDelete,
-     file_rights::kObjectInherit | file_rights::kInheritOnly},
+     file_rights::kObjectInherit | file_rights::kNoPropagateInherit | file_rights::kInheritOnly},
     {GrantObject::Descriptor, file_rights::kGenericRead | file_rights::kGenericWrite | file_rights::kDelete, 0},
 }};

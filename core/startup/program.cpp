@@ -3,12 +3,13 @@
 #include <windows.h>
 
 #include "core/pure/paths.h"
-#include "core/startup/program_state.h"
 #include "core/win32/descriptor_file.h"
 #include "core/win32/environment.h"
 #include "core/win32/event_gate.h"
 #include "core/win32/message_loop.h"
 #include "core/win32/settings.h"
+#include "core/win32/system_library.h"
+#include "core/win32/wide_text.h"
 #include "core/win32/write_grant.h"
 #include "process/close_all.h"
 #include "process/install_path.h"
@@ -24,8 +25,7 @@ namespace {
 // Start-up: the saved install directory goes into the path field, whose text-changed event then writes
 // the registry value.
 void RestoreSettings() {
-    SettingsFilePath = SettingsFileName();
-    SetPathFieldText(ReadIniValue(SettingsFilePath, kSettingsSection, kSettingsKey, Text()));
+    SetPathFieldText(ReadIniValue(SettingsFileName(), kSettingsSection, kSettingsKey, Text()));
 }
 
 // A descriptor write refused for want of rights (a client installed below Program Files): a copy of the
@@ -89,20 +89,21 @@ constexpr MainWindowEvents kMainWindowEvents{
     OnPathTextChanged,        // 编辑框1 text changed
 };
 
-// Event delivery stops, the program-wide values are released, then the skin engine is unloaded.
+// Event delivery stops, then the skin engine is unloaded.
 void RunExitSequence() {
     StopEventDelivery();
-    ReleaseGlobals();
     UnloadSkinLibrary();
 }
 
 }  // namespace
 
 int StartProgram() {
+    // Before anything can load a library, the grant run included.
+    LimitLibrarySearchToSystemFolder();
     // The copy started with administrator rights grants write access and does nothing else.
     if (GrantRun grant = GrantRunOfThisProcess(); grant.marked) return static_cast<int>(RunWriteGrant(grant));
     // "D:" alone would name the drive's current folder, not its root: the path gets its backslash.
-    ::SetCurrentDirectoryA(PathBelow(RunDirectory(), "").c_str());
+    ::SetCurrentDirectoryA(PathBelow(RunDirectory(), "", IsAnsiLeadByte).c_str());
     SetMessageFilter(FilterWindowKeys);
     SetDescriptorRightsRequest(RequestDescriptorRightsOnce);
     if (LoadMainWindow(kMainWindowEvents) == nullptr) {

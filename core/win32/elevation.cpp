@@ -5,24 +5,21 @@
 
 #include "core/win32/environment.h"
 #include "core/win32/message_loop.h"
+#include "core/win32/system_library.h"
 #include "core/win32/unique_handle.h"
 
 namespace {
 
 // shell32 and ole32 are needed only here and would cost every start tens of milliseconds under Wine: they
-// are loaded on first use, by full path from the system folder, and stay loaded (the shell may leave
-// threads of its own running).
-FARPROC SystemFunction(const char* library, const char* name) {
-    char folder[MAX_PATH];
-    UINT length = ::GetSystemDirectoryA(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    Text path = JoinText(std::string_view(folder, length), "\\", library);
-    HMODULE module = ::LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+// are loaded on first use, from the system folder, and stay loaded (the shell may leave threads of its own
+// running).
+FARPROC SystemFunction(const wchar_t* library, const char* name) {
+    HMODULE module = LoadSystemLibrary(library);
     return module == nullptr ? nullptr : ::GetProcAddress(module, name);
 }
 
 template <typename Function>
-Function* SystemFunction(const char* library, const char* name) {
+Function* SystemFunction(const wchar_t* library, const char* name) {
     return reinterpret_cast<Function*>(reinterpret_cast<void*>(SystemFunction(library, name)));
 }
 
@@ -72,9 +69,9 @@ std::optional<uint32_t> RunElevatedCopy(const Text& arguments, HWND owner) {
     start.program = ProgramPath();
     start.arguments = arguments;
     start.owner = owner;
-    start.shellExecute = SystemFunction<ShellExecuteFunction>("shell32.dll", "ShellExecuteExA");
-    start.initializeCom = SystemFunction<InitializeComFunction>("ole32.dll", "CoInitializeEx");
-    start.uninitializeCom = SystemFunction<UninitializeComFunction>("ole32.dll", "CoUninitialize");
+    start.shellExecute = SystemFunction<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteExA");
+    start.initializeCom = SystemFunction<InitializeComFunction>(L"ole32.dll", "CoInitializeEx");
+    start.uninitializeCom = SystemFunction<UninitializeComFunction>(L"ole32.dll", "CoUninitialize");
     if (start.program.empty() || !start.shellExecute || !start.initializeCom || !start.uninitializeCom) {
         return std::nullopt;
     }

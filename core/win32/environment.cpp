@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "core/pure/paths.h"
 #include "core/win32/wide_text.h"
 
 namespace {
-
-bool IsAnsiLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
 
 // GetModuleFileNameA truncates silently when the buffer is short: grow until the path fits.
 Text ModuleFileName() {
@@ -56,4 +55,9 @@ Text EnvironmentValue(const Text& name) {
         }
         value.assign(length, L'\0');
     }
+}
+
+Text LauncherDataFolder() {
+    Text local = EnvironmentValue("LOCALAPPDATA");
+    return IsFullPath(local) ? PathBelow(local, "Vornex", IsAnsiLeadByte) : Text();
 }

@@ -16,3 +16,7 @@ Text DirectoryOfPath(std::string_view path);
 
 // The variable's value, the name matched in any case; empty when unset.
 Text EnvironmentValue(const Text& name);
+
+// The user's own folder of the launcher, %LOCALAPPDATA%\Vornex (not created here); empty when LOCALAPPDATA is
+// no full path, which would lead to the current folder.
+Text LauncherDataFolder();

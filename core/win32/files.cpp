@@ -40,7 +40,11 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-WriteOutcome WriteFileParts(const Text& name, std::initializer_list<std::string_view> parts) {
+// Whether the data must be on the disk before the file is closed: a file that is about to replace another
+// must be, or a power cut could keep the replacement and lose its data.
+enum class Flush { No, BeforeClose };
+
+WriteOutcome WriteFileParts(const Text& name, std::initializer_list<std::string_view> parts, Flush flush) {
     // Windows refuses the write with "access denied" over these too, but rights would not lift that.
     if (name.empty() || IsRefusedForWriting(name)) return WriteOutcome::Failed;
     UniqueFile file(
@@ -49,18 +53,20 @@ WriteOutcome WriteFileParts(const Text& name, std::initializer_list<std::string_
     for (std::string_view part : parts) {
         if (!WriteAll(file.get(), part)) return WriteOutcome::Failed;
     }
+    if (flush == Flush::BeforeClose && !::FlushFileBuffers(file.get())) return WriteOutcome::Failed;
     return ::CloseHandle(file.release()) ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 }  // namespace
 
-ByteString ReadWholeFile(const Text& name) {
+ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit) {
     if (name.empty()) return ByteString();
     UniqueFile file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return ByteString();
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 || size.QuadPart > 0x7FFFFFFF) {
+    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 ||
+        static_cast<uint64_t>(size.QuadPart) > sizeLimit) {
         return ByteString();
     }
     ByteString bytes(static_cast<std::size_t>(size.QuadPart), '\0');
@@ -78,7 +84,7 @@ ByteString ReadWholeFile(const Text& name) {
 }
 
 bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> parts) {
-    return WriteFileParts(name, parts) == WriteOutcome::Written;
+    return WriteFileParts(name, parts, Flush::No) == WriteOutcome::Written;
 }
 
 WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting) {
@@ -93,13 +99,49 @@ WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool rep
     }
     Text temporary = JoinText(name, ".", std::to_string(::GetCurrentProcessId()), ".tmp");
     DWORD flags = MOVEFILE_WRITE_THROUGH | (replaceExisting ? MOVEFILE_REPLACE_EXISTING : 0);
-    WriteOutcome outcome = WriteFileParts(temporary, {bytes});
+    WriteOutcome outcome = WriteFileParts(temporary, {bytes}, Flush::BeforeClose);
     if (outcome == WriteOutcome::Written) {
         if (::MoveFileExA(temporary.c_str(), name.c_str(), flags)) return WriteOutcome::Written;
         outcome = RefusalOfReplacing(name);
     }
     ::DeleteFileA(temporary.c_str());
     return outcome;
+}
+
+UniqueFile OpenHeldForReading(const Text& name) {
+    if (name.empty()) return UniqueFile();
+    return UniqueFile(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool FileHoldsExactly(HANDLE file, std::string_view bytes) {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file, &size) || static_cast<uint64_t>(size.QuadPart) != bytes.size()) return false;
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(file, start, nullptr, FILE_BEGIN)) return false;
+    ByteString read(bytes.size(), '\0');
+    DWORD got = 0;
+    // A local file gives all its bytes in one read; anything short is no match.
+    return ::ReadFile(file, read.data(), static_cast<DWORD>(read.size()), &got, nullptr) && got == read.size() &&
+           read == bytes;
+}
+
+bool EnsureFolder(const Text& path) {
+    if (path.empty()) return false;
+    if (::CreateDirectoryA(path.c_str(), nullptr)) return true;
+    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+Text FullPathName(const Text& path) {
+    if (path.empty()) return Text();
+    char* filePart = nullptr;
+    DWORD length = ::GetFullPathNameA(path.c_str(), 0, nullptr, &filePart);
+    if (length == 0) return Text();
+    Text full(length, '\0');
+    length = ::GetFullPathNameA(path.c_str(), length, full.data(), &filePart);
+    full.resize(length < full.size() ? length : 0);
+    return full;
 }
 
 bool FileExists(const Text& name) {

@@ -4,10 +4,11 @@
 #include <initializer_list>
 
 #include "core/pure/text.h"
+#include "core/win32/unique_handle.h"
 
-// The file's bytes; the empty byte string for an empty name, a missing, unreadable or empty file.
-// Other readers are allowed meanwhile, writers are not.
-ByteString ReadWholeFile(const Text& name);
+// The file's bytes; the empty byte string for an empty name, a missing, unreadable or empty file, and for a
+// file larger than the limit, which is not read at all. Other readers are allowed meanwhile, writers are not.
+ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit = 0x7FFFFFFF);
 
 // Creates or empties the file and writes the parts in order, with no sharing. False when the file
 // cannot be opened (missing folder, no access, read-only, hidden or system, held open elsewhere), and
@@ -20,9 +21,24 @@ bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> pa
 enum class WriteOutcome { Written, LackedRights, Failed };
 
 // Puts bytes in place of a file through a temporary file beside it, so that a failed write (a full
-// disk) leaves the old file whole. Refuses exactly what WriteWholeFile refuses. With replaceExisting
-// false, a file that is already there stays and the write fails.
+// disk) leaves the old file whole; the temporary file's data reach the disk before it takes the file's
+// place, and the rename is written through, so that a power cut leaves the old bytes or the new ones. Refuses
+// exactly what WriteWholeFile refuses. With replaceExisting false, a file that is already there stays and the
+// write fails.
 WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting);
+
+// Opens an existing file for reading, held: while the handle is open nobody can write, rename or delete the
+// file. Empty when it cannot be opened so (it is missing, or someone holds it open for writing).
+UniqueFile OpenHeldForReading(const Text& name);
+
+// Whether the open file holds exactly these bytes, read once from its start.
+bool FileHoldsExactly(HANDLE file, std::string_view bytes);
+
+// Creates the folder when it is not there; true when it is there now.
+bool EnsureFolder(const Text& path);
+
+// The full path that a path names (resolved against the current folder and drive); empty when it has none.
+Text FullPathName(const Text& path);
 
 // True when a directory search for the name finds anything; wildcards match.
 bool FileExists(const Text& name);

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr DWORD kIdleWaitMs = 1000;
+
 WORD ShowCommand(int showMode) {
     static constexpr WORD kCommands[] = {SW_HIDE,          SW_SHOWNORMAL,     SW_SHOWMINIMIZED,
                                          SW_SHOWMAXIMIZED, SW_SHOWNOACTIVATE, SW_MINIMIZE};
@@ -13,9 +15,12 @@ WORD ShowCommand(int showMode) {
     return kCommands[index - 1];
 }
 
-}  // namespace
+struct Started {
+    UniqueHandle process;
+    DWORD processId = 0;
+};
 
-bool RunProgram(const Text& commandLine, bool wait, int showMode) {
+Started Start(const Text& commandLine, int showMode) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -25,14 +30,27 @@ bool RunProgram(const Text& commandLine, bool wait, int showMode) {
     Text mutableCommand = commandLine;
     if (!::CreateProcessA(nullptr, mutableCommand.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &started)) {
-        return false;
+        return Started{};
     }
-    UniqueHandle process(started.hProcess);
     UniqueHandle thread(started.hThread);
-    if (wait) {
-        ::WaitForSingleObject(process.get(), INFINITE);
-    } else {
-        ::WaitForInputIdle(process.get(), 1000);
-    }
+    return Started{UniqueHandle(started.hProcess), started.dwProcessId};
+}
+
+}  // namespace
+
+bool RunProgram(const Text& commandLine, bool wait, int showMode) {
+    if (!wait) return StartUntilIdle(commandLine, showMode).processId != 0;
+    Started started = Start(commandLine, showMode);
+    if (!started.process) return false;
+    ::WaitForSingleObject(started.process.get(), INFINITE);
     return true;
+}
+
+StartedProgram StartUntilIdle(const Text& commandLine, int showMode) {
+    Started started = Start(commandLine, showMode);
+    if (!started.process) return StartedProgram{};
+    // The wait ends early when the program ends before it is ever idle.
+    ::WaitForInputIdle(started.process.get(), kIdleWaitMs);
+    const bool ended = ::WaitForSingleObject(started.process.get(), 0) == WAIT_OBJECT_0;
+    return StartedProgram{started.processId, ended};
 }

@@ -1,6 +1,8 @@
 // Starting another program.
 #pragma once
 
+#include <cstdint>
+
 #include "core/pure/text.h"
 
 // Show modes: 1 hidden, 2 normal, 3 minimised, 4 maximised, 5 shown without activation,
@@ -10,3 +12,13 @@ constexpr int kShowNormal = 2;
 // Starts the command line unchanged (the platform's parsing decides which file runs), then waits until
 // the process ends (wait) or is idle for input, at most 1000 ms. False when it could not be started.
 bool RunProgram(const Text& commandLine, bool wait, int showMode = kShowNormal);
+
+// A program started by StartUntilIdle, as the wait for it left it.
+struct StartedProgram {
+    uint32_t processId = 0;  // 0: it could not be started
+    bool ended = false;      // it had ended by the end of the wait
+};
+
+// Starts the command line unchanged and waits until the process is idle for input or has ended, at most
+// 1000 ms.
+StartedProgram StartUntilIdle(const Text& commandLine, int showMode = kShowNormal);

@@ -17,3 +17,5 @@ Text NarrowTo(UINT codePage, std::wstring_view wide) {
     if (length > 0) ::WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
     return text;
 }
+
+bool IsAnsiLeadByte(unsigned char byte) { return ::IsDBCSLeadByteEx(CP_ACP, byte) != FALSE; }

@@ -17,6 +17,10 @@ std::wstring WideFrom(UINT codePage, std::string_view text);
 // The text in the code page; characters it lacks become its default character.
 Text NarrowTo(UINT codePage, std::wstring_view wide);
 
+// Whether the byte leads a double-byte character in the system's ANSI code page (under a UTF-8 code page
+// none does): the rule by which the system's texts, paths above all, are walked.
+bool IsAnsiLeadByte(unsigned char byte);
+
 // One of the launcher's own texts, for the window system.
 inline std::wstring OwnText(std::string_view gbk) { return WideFrom(kOwnTextsCodePage, gbk); }
 // A text of the system's (ANSI code page), to and from UTF-16.

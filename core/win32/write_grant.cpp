@@ -3,11 +3,13 @@
 #include <aclapi.h>
 #include <sddl.h>
 
-#include <vector>
-
 #include "core/pure/command_line.h"
+#include "core/pure/paths.h"
 #include "core/win32/elevation.h"
 #include "core/win32/environment.h"
+#include "core/win32/files.h"
+#include "core/win32/process_user.h"
+#include "core/win32/wide_text.h"
 
 static_assert(file_rights::kAddFile == FILE_ADD_FILE && file_rights::kAddSubdirectory == FILE_ADD_SUBDIRECTORY &&
               file_rights::kExecute == FILE_EXECUTE && file_rights::kDeleteChild == FILE_DELETE_CHILD &&
@@ -16,36 +18,60 @@ static_assert(file_rights::kAddFile == FILE_ADD_FILE && file_rights::kAddSubdire
               file_rights::kGenericWrite == FILE_GENERIC_WRITE);
 static_assert(file_rights::kObjectInherit == OBJECT_INHERIT_ACE &&
               file_rights::kContainerInherit == CONTAINER_INHERIT_ACE &&
+              file_rights::kNoPropagateInherit == NO_PROPAGATE_INHERIT_ACE &&
               file_rights::kInheritOnly == INHERIT_ONLY_ACE);
 
 namespace {
 
-Text FullPathName(const Text& path) {
-    char* filePart = nullptr;
-    DWORD length = ::GetFullPathNameA(path.c_str(), 0, nullptr, &filePart);
-    if (length == 0) return Text();
-    Text full(length, '\0');
-    length = ::GetFullPathNameA(path.c_str(), length, full.data(), &filePart);
-    full.resize(length < full.size() ? length : 0);
-    return full;
-}
+enum class ObjectKind { Folder, File };
 
-// A folder or file itself, not a link to somewhere else; a file with no other name (hard link) either.
-bool IsPlainObject(HANDLE object, bool folder) {
+// A folder or file itself, not a link to somewhere else.
+bool IsPlainObject(HANDLE object, ObjectKind kind) {
     BY_HANDLE_FILE_INFORMATION information{};
     if (!::GetFileInformationByHandle(object, &information)) return false;
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return false;
-    bool isFolder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return folder ? isFolder : !isFolder && information.nNumberOfLinks == 1;
+    const bool isFolder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return isFolder == (kind == ObjectKind::Folder);
 }
 
-// Opened for changing its access list, without following a link.
-UniqueFile OpenForAccessList(const Text& path, bool folder) {
-    DWORD flags = FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : 0);
-    UniqueFile object(::CreateFileA(path.c_str(), READ_CONTROL | WRITE_DAC,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                    flags, nullptr));
-    if (object && !IsPlainObject(object.get(), folder)) object.reset();
+// A file with no other name (hard link), which could be any file of the system under the descriptor's name.
+bool HasOneName(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    return ::GetFileInformationByHandle(file, &information) && information.nNumberOfLinks == 1;
+}
+
+// Whether the system reaches the opened object by exactly this path, letter case aside, on a local fixed
+// drive: every junction, link, substituted or network drive on the way gives another final path, and so does
+// a short (8.3) name.
+bool IsReachedAsNamed(HANDLE object, const Text& path) {
+    std::wstring reached(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetFinalPathNameByHandleW(
+            object, reached.data(), static_cast<DWORD>(reached.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) return false;
+        const bool fits = length < reached.size();
+        reached.resize(length);
+        if (fits) break;
+    }
+    // "\\?\D:\..." for a drive's path, "\\?\UNC\server\..." for a share's.
+    constexpr std::wstring_view kPrefix = L"\\\\?\\";
+    const std::wstring named = WideFromAnsi(path);
+    if (!reached.starts_with(kPrefix) || named.size() < 3) return false;
+    const std::wstring_view final = std::wstring_view(reached).substr(kPrefix.size());
+    const wchar_t root[] = {named[0], L':', L'\\', L'\0'};
+    return ::CompareStringOrdinal(final.data(), static_cast<int>(final.size()), named.data(),
+                                  static_cast<int>(named.size()), TRUE) == CSTR_EQUAL &&
+           ::GetDriveTypeW(root) == DRIVE_FIXED;
+}
+
+// Opens the object at the path itself, never what a link there points to, and keeps it only when it is a
+// plain folder or file that the system reaches by exactly that path (IsReachedAsNamed).
+UniqueFile OpenAsNamed(const Text& path, DWORD access, ObjectKind kind) {
+    const DWORD flags =
+        FILE_FLAG_OPEN_REPARSE_POINT | (kind == ObjectKind::Folder ? FILE_FLAG_BACKUP_SEMANTICS : 0);
+    UniqueFile object(::CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, flags, nullptr));
+    if (object && !(IsPlainObject(object.get(), kind) && IsReachedAsNamed(object.get(), path))) object.reset();
     return object;
 }
 
@@ -83,44 +109,41 @@ bool Grant(HANDLE object, const AccessList& current, PSID user, GrantObject whic
 
 }  // namespace
 
-Text CurrentUserSid() {
-    HANDLE token = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return Text();
-    UniqueHandle ownedToken(token);
-    DWORD size = 0;
-    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    std::vector<BYTE> user(size);
-    if (size == 0 || !::GetTokenInformation(token, TokenUser, user.data(), size, &size)) return Text();
-    char* text = nullptr;
-    if (!::ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text)) return Text();
-    UniqueLocalMemory ownedText(text);
-    return Text(text);
-}
-
 bool RequestDescriptorWriteGrant(const Text& descriptorPath, HWND owner) {
-    Text arguments = WriteGrantArguments({CurrentUserSid(), FullPathName(descriptorPath)});
+    Text arguments = WriteGrantArguments({CurrentUserSid(), FullPathName(descriptorPath)}, IsAnsiLeadByte);
     if (arguments.empty()) return false;
     return RunElevatedCopy(arguments, owner) == kGrantedExitCode;
 }
 
-GrantRun GrantRunOfThisProcess() { return ParseGrantRun(ProgramArguments(::GetCommandLineA())); }
+GrantRun GrantRunOfThisProcess() { return ParseGrantRun(ProgramArguments(::GetCommandLineA()), IsAnsiLeadByte); }
 
 uint32_t RunWriteGrant(const GrantRun& run) {
-    if (!run.request) return kGrantRequestRefusedExitCode;
+    // Rights go only to the user who asked for them: the process that started this run (run elevated, this
+    // process may belong to another account, whose password was typed into the prompt).
+    if (!run.request || run.request->userSid != ParentProcessUserSid()) return kGrantRequestRefusedExitCode;
     return GrantDescriptorWrite(*run.request) ? kGrantedExitCode : kGrantFailedExitCode;
 }
 
 bool GrantDescriptorWrite(const WriteGrantRequest& request) {
-    if (!IsAccountSid(request.userSid) || !IsGrantableDescriptorPath(request.descriptorPath)) return false;
+    if (!IsAccountSid(request.userSid) || !IsGrantableDescriptorPath(request.descriptorPath, IsAnsiLeadByte)) {
+        return false;
+    }
     PSID sid = nullptr;
     if (!::ConvertStringSidToSidA(request.userSid.c_str(), &sid)) return false;
     UniqueLocalMemory user(sid);
 
-    UniqueFile folder = OpenForAccessList(DirectoryOfPath(request.descriptorPath), true);
-    UniqueFile descriptor = OpenForAccessList(request.descriptorPath, false);
+    // ...\<install>\META-INF\AIR\application.xml, with the client beside META-INF: the grant is for a client's
+    // folder, not for any folder of that name.
+    const Text folderPath = DirectoryOfPath(request.descriptorPath);
+    const Text clientPath =
+        PathBelow(DirectoryOfPath(DirectoryOfPath(folderPath)), kClientExecutableName, IsAnsiLeadByte);
+    const DWORD accessListRights = READ_CONTROL | WRITE_DAC;
+    UniqueFile folder = OpenAsNamed(folderPath, accessListRights, ObjectKind::Folder);
+    UniqueFile descriptor = OpenAsNamed(request.descriptorPath, accessListRights, ObjectKind::File);
+    UniqueFile client = OpenAsNamed(clientPath, FILE_READ_ATTRIBUTES, ObjectKind::File);
     AccessList folderBefore, descriptorBefore;
-    if (!folder || !descriptor || !ReadAccessList(folder.get(), folderBefore) ||
-        !ReadAccessList(descriptor.get(), descriptorBefore)) {
+    if (!folder || !descriptor || !client || !HasOneName(descriptor.get()) ||
+        !ReadAccessList(folder.get(), folderBefore) || !ReadAccessList(descriptor.get(), descriptorBefore)) {
         return false;
     }
     if (!Grant(folder.get(), folderBefore, sid, GrantObject::Folder)) return false;

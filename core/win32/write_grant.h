@@ -8,9 +8,6 @@
 #include "core/pure/write_grant.h"
 #include "core/win32/unique_handle.h"
 
-// The SID of the user this process runs as, as text; empty when it cannot be read.
-Text CurrentUserSid();
-
 // Starts a copy of the launcher with administrator rights (the system asks for consent) that grants the
 // current user, by SID, write access to the descriptor and its folder, and waits for it while window events
 // keep being dispatched. True when the copy granted it.
@@ -19,12 +16,15 @@ bool RequestDescriptorWriteGrant(const Text& descriptorPath, HWND owner);
 // What this run's command line asks for: an ordinary start, or a grant.
 GrantRun GrantRunOfThisProcess();
 
-// The whole of a granting run: grants what it was asked for, if it may, and gives the exit code.
+// The whole of a granting run: grants what it was asked for, if it may, and gives the exit code. It grants
+// only to the user of the process that started it, the one that asked.
 uint32_t RunWriteGrant(const GrantRun& run);
 
-// Gives the user the entries of kDescriptorWriteGrant on the descriptor's folder and on the descriptor.
-// Refuses a folder or descriptor that is a link to elsewhere and a descriptor with further names (hard
-// links), so that nothing outside that folder can be reached through it. A failure changes nothing.
+// Gives the user the entries of kDescriptorWriteGrant on the descriptor's folder and on the descriptor, only
+// when, once opened, they are a client's: a plain folder and file that the system reaches by exactly the path
+// asked for, on a local fixed drive (no junction or link anywhere on it, no network or substituted drive),
+// with the client's executable as a plain file beside META-INF, and a descriptor with no further name (hard
+// link), so that nothing else can be reached through it. A failure changes nothing.
 bool GrantDescriptorWrite(const WriteGrantRequest& request);
 
 // The access list that an object of the grant gets: its current one with the user's entries for that

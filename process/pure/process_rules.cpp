@@ -14,33 +14,23 @@ bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool
     return CompareText(LowerText(exeName), LowerText(name)) == 0;
 }
 
-Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot) {
-    if (LeftText(modulePath, TextLength(kSystemRootPrefix)) == kSystemRootPrefix) {
-        return JoinText(systemRoot, modulePath.substr(kSystemRootPrefix.size()));
+Text RepairKernelPath(std::string_view imagePath, std::string_view systemRoot) {
+    if (LeftText(imagePath, TextLength(kSystemRootPrefix)) == kSystemRootPrefix) {
+        return JoinText(systemRoot, imagePath.substr(kSystemRootPrefix.size()));
     }
-    if (LeftText(modulePath, TextLength(kNtPathPrefix)) == kNtPathPrefix) {
-        return Text(modulePath.substr(kNtPathPrefix.size()));
+    if (LeftText(imagePath, TextLength(kNtPathPrefix)) == kNtPathPrefix) {
+        return Text(imagePath.substr(kNtPathPrefix.size()));
     }
-    return Text(modulePath);
+    return Text(imagePath);
 }
 
-Text ClientCommandLine(std::string_view installDirectory) {
+Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLeadByte) {
     if (installDirectory.empty()) return Text();
-    return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName));
+    return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName, isLeadByte));
 }
 
-uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name, bool caseSensitive,
-                                  const FailedProcessIds& failed) {
-    uint32_t chosen = 0;
-    walk([&](const ProcessEntry& process) {
-        if (!ExecutableNameMatches(process.exeName, name, caseSensitive) || failed.contains(process.id))
-            return true;
-        chosen = process.id;
-        return false;
-    });
-    return chosen;
-}
-
-bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive) {
-    return ExecutableNameMatches(imagePath.substr(DirectoryWithSlash(imagePath).size()), name, caseSensitive);
+bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive,
+                      LeadBytePredicate isLeadByte) {
+    const std::size_t fileName = DirectoryWithSlash(imagePath, isLeadByte).size();
+    return ExecutableNameMatches(imagePath.substr(fileName), name, caseSensitive);
 }

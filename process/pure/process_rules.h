@@ -1,10 +1,9 @@
 // The decisions of client process control, apart from the calls that carry them out: which snapshot entry
-// is a client, which one a close-all pass ends, how a module path is repaired and how the client is started.
+// is a client, how a module path is repaired and how the client is started.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <set>
 
 #include "core/pure/text.h"
 
@@ -18,28 +17,22 @@ struct ProcessEntry {
 // alone, so a name with a directory never matches.
 bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive);
 
-// A module path as Windows may report it for system programs, made usable: "\SystemRoot" (exactly these
-// bytes, letter case significant) becomes the given SystemRoot value, and a leading "\??\" is dropped.
-Text RepairKernelPath(std::string_view modulePath, std::string_view systemRoot);
+// An executable's path in one of the kernel's forms, as Windows may report it for system programs, made
+// usable: "\SystemRoot" (exactly these bytes, letter case significant) becomes the given SystemRoot value,
+// and a leading "\??\" is dropped.
+Text RepairKernelPath(std::string_view imagePath, std::string_view systemRoot);
 
 // The command line that starts the client below the install directory: its executable's path, quoted so
 // that a directory with spaces never starts a file at a shorter prefix of it. Empty for an empty directory.
-Text ClientCommandLine(std::string_view installDirectory);
-
-// Processes whose termination failed during one close-all click; the click's later passes pass over them.
-using FailedProcessIds = std::set<uint32_t>;
+// The directory is walked by the lead-byte rule of its code page.
+Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLeadByte);
 
 // A walk over process entries in snapshot order: it offers each entry to the visitor until the visitor
 // returns false.
 using ProcessVisitor = std::function<bool(const ProcessEntry&)>;
 using ProcessWalk = std::function<void(const ProcessVisitor&)>;
 
-// The process that one pass terminates: the first entry of the walk whose name matches and whose
-// termination has not failed before; 0 when there is none. The walk is stopped at that entry, since a pass
-// needs nothing after it.
-uint32_t ChooseProcessToTerminate(const ProcessWalk& walk, std::string_view name, bool caseSensitive,
-                                  const FailedProcessIds& failed);
-
 // Whether the executable at this full path is one the name asks for: a process id may have been reused
-// by another program since the snapshot listed it.
-bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive);
+// by another program since the snapshot listed it. The path is walked by the lead-byte rule of its code page.
+bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive,
+                      LeadBytePredicate isLeadByte);

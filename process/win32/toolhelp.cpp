@@ -16,15 +16,6 @@ void VisitProcesses(const ProcessVisitor& visit) {
     }
 }
 
-Text FirstModulePath(uint32_t processId) {
-    UniqueSnapshot snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId));
-    if (!snapshot) return Text();
-    MODULEENTRY32 module{};
-    module.dwSize = sizeof module;
-    if (!::Module32First(snapshot.get(), &module)) return Text();
-    return module.szExePath;
-}
-
 Text SystemDirectory() {
     char buffer[255];
     UINT length = ::GetSystemDirectoryA(buffer, sizeof buffer);
@@ -34,16 +25,50 @@ Text SystemDirectory() {
 
 namespace {
 
+// A path may be longer than MAX_PATH: the buffer grows until it fits (32767 UTF-16 units, three bytes each at
+// most in the ANSI code page).
 Text ImagePathOf(HANDLE process) {
-    char buffer[MAX_PATH * 4];
-    DWORD length = sizeof buffer;
-    return ::QueryFullProcessImageNameA(process, 0, buffer, &length) ? Text(buffer, length) : Text();
+    constexpr std::size_t kLongestPath = 32767 * 3;
+    Text path(MAX_PATH, '\0');
+    for (;;) {
+        DWORD length = static_cast<DWORD>(path.size());
+        if (::QueryFullProcessImageNameA(process, 0, path.data(), &length)) {
+            path.resize(length);
+            return path;
+        }
+        if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || path.size() > kLongestPath) return Text();
+        path.resize(path.size() * 2);
+    }
+}
+
+uint64_t CreationTimeOf(HANDLE process) {
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (!::GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+    return (static_cast<uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
 }
 
 }  // namespace
 
-bool TerminateProcessIfImage(uint32_t processId, const std::function<bool(std::string_view imagePath)>& isMeant) {
+Text ProcessImagePath(uint32_t processId) {
+    UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    return process ? ImagePathOf(process.get()) : Text();
+}
+
+bool ProcessRuns(uint32_t processId) {
+    UniqueHandle process(::OpenProcess(SYNCHRONIZE, FALSE, processId));
+    return process && ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
+
+uint64_t ProcessCreationTime(uint32_t processId) {
+    UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    return process ? CreationTimeOf(process.get()) : 0;
+}
+
+Termination TerminateProcessIfImage(uint32_t processId,
+                                    const std::function<bool(std::string_view imagePath)>& isMeant) {
     UniqueHandle process(::OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
-    if (!process || !isMeant(ImagePathOf(process.get()))) return false;
-    return ::TerminateProcess(process.get(), 0) != FALSE;
+    if (!process) return Termination{};
+    Termination termination{false, CreationTimeOf(process.get())};
+    if (isMeant(ImagePathOf(process.get()))) termination.ended = ::TerminateProcess(process.get(), 0) != FALSE;
+    return termination;
 }

@@ -1,25 +1,35 @@
-// Thin wrappers over the Windows process services: process and module snapshots, termination and the system
-// directory. Every snapshot and handle is released before a wrapper returns.
+// Thin wrappers over the Windows process services: process snapshots, image paths, termination and the
+// system directory. Every snapshot and handle is released before a wrapper returns.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "process/pure/process_rules.h"
+#include "process/pure/close_all_passes.h"
 
 // Calls visit for every process of a fresh process snapshot, in snapshot order, until it returns false. A
 // snapshot that cannot be taken, or whose first entry cannot be read, visits nothing. The snapshot holds
 // processes only: threads, modules and heaps would cost the taking and are never walked.
 void VisitProcesses(const ProcessVisitor& visit);
 
-// The full path of the process's first module, its executable, as the module snapshot gives it; empty when
-// the snapshot cannot be taken or its first entry cannot be read.
-Text FirstModulePath(uint32_t processId);
+// The full path of the process's executable, read with limited query rights; empty when the process cannot be
+// opened so. Unlike a module snapshot, which a 32-bit process cannot take of a 64-bit one, this works for
+// processes of either bitness.
+Text ProcessImagePath(uint32_t processId);
 
 // The system directory as GetSystemDirectoryA gives it into 255 bytes; empty on failure.
 Text SystemDirectory();
 
+// Whether the process runs: one that Windows still lists after its end does not, and neither does one that
+// cannot be opened to tell.
+bool ProcessRuns(uint32_t processId);
+
+// The process's creation time (100 ns units since 1601); 0 when it cannot be opened.
+uint64_t ProcessCreationTime(uint32_t processId);
+
 // Opens the process, lets isMeant look at its executable's full path (empty when it cannot be read), and
 // terminates it with exit code 0 only when isMeant agrees: a process id may have been reused by another
-// program since it was listed. True when the termination was done.
-bool TerminateProcessIfImage(uint32_t processId, const std::function<bool(std::string_view imagePath)>& isMeant);
+// program since it was listed. Whether the termination was done, and the creation time of the process
+// opened.
+Termination TerminateProcessIfImage(uint32_t processId,
+                                    const std::function<bool(std::string_view imagePath)>& isMeant);

@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
-
 const std::string kDescriptorHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<application>\r\n  <id>";
 const std::string kDescriptorTail = "</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n";
 
@@ -22,7 +20,7 @@ std::vector<std::string> WaitForStandins(std::size_t count) { return WaitForStan
 
 class ClientControlTest : public StandinTest {
 protected:
-    LauncherSession launcher{kRecordingEngine};
+    LauncherSession launcher{RecordingEngine(), RecordingLauncher()};
 
     Text MakeClient(std::string_view relative, std::string_view id) {
         Text install = MakeInstall(relative, id);
@@ -41,6 +39,27 @@ TEST_F(ClientControlTest, EachLaunchRaisesTheIdAndStartsOneMoreClient) {
     // copy's window shows that all three were handled.
     EXPECT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik 3", "Tavrik 4"}));
     EXPECT_EQ(ReadWholeFile(install + "META-INF\\AIR\\application.xml"), kDescriptorHead + "4" + kDescriptorTail);
+}
+
+TEST_F(ClientControlTest, AfterARestartWithCopiesRunningOneClickGivesOneMoreCopy) {
+    Text install = MakeClient("Apps\\Tavrik", "com.example.chat");
+    launcher.WriteSettings(install);
+    ASSERT_TRUE(launcher.Start());
+    for (int k = 1; k <= 3; ++k) launcher.Click(launcher.Control(kLaunchButtonId));
+    ASSERT_EQ(WaitForStandins(3), (std::vector<std::string>{"Tavrik 2", "Tavrik 3", "Tavrik 4"}));
+    ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(launcher.WaitForExit(), 0u);
+
+    // Started again, the launcher sets the id back to 1: ids 2, 3 and 4 are taken, and each copy started
+    // under one of them ends at once, as the runtime's copies do.
+    LauncherSession again{RecordingEngine(), RecordingLauncher()};
+    again.WriteSettings(install);
+    ASSERT_TRUE(again.Start());
+    EXPECT_EQ(DescriptorIdIn(install), "1");
+    ASSERT_TRUE(again.Click(again.Control(kLaunchButtonId)));
+    EXPECT_EQ(WaitForStandinCaptions(AtLeast, 4),
+              (std::vector<std::string>{"Tavrik 2", "Tavrik 3", "Tavrik 4", "Tavrik 5"}));
+    EXPECT_EQ(DescriptorIdIn(install), "5");
 }
 
 TEST_F(ClientControlTest, GetPathFillsTheFieldFromARunningClientAndSavesIt) {
@@ -94,7 +113,7 @@ TEST_F(ClientControlTest, ASecondCloseAllRunsInsideTheFirstAndClosingWaitsForThe
 
     for (const char* name : {"F", "G", "H", "I", "J", "K", "L", "M"})
         StartReady(MakeClient(name, name) + "Tavrik.exe");
-    LauncherSession again{kRecordingEngine};
+    LauncherSession again(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(again.Start());
     DWORD started = ::GetTickCount();
     again.ClickInOneBatch({again.Control(kCloseAllButtonId)});

@@ -134,7 +134,7 @@ TEST_F(DpiTest, BothWindowsAreTheDesignScaled) {
 
 TEST_F(DpiTest, FontsScaleAndNoCaptionWrapsThatDoesNotWrapAtTheDesignScale) {
     const int dpi = PrefixDpi();
-    LauncherSession launcher(BuildPath("test-engines/recording/SkinH_EL.dll"));
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     const std::map<int, FontLine> fonts = RecordedFonts(ReadWholeFile(launcher.folder.Path("fonts.txt")));
     ASSERT_EQ(fonts.size(), 5u);

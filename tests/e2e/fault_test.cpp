@@ -142,6 +142,47 @@ std::vector<SettingsCase> SettingsCases() {
     };
 }
 
+// Descriptors over the size limit (published ones are under 50 KB): one just over it, which would be a
+// descriptor to rewrite but for its size, and one of 700 MB, which a 32-bit launcher that read it could not
+// even hold (sparse: it takes no room on the disk). The launcher leaves both untouched and runs on.
+TEST_F(DescriptorFaultTest, ADescriptorOverTheSizeLimitIsLeftUntouchedAndTheLauncherRunsOn) {
+    const std::pair<const char*, LONGLONG> cases[] = {
+        {"Over", (16LL << 20) + 1},  // spaces after the id
+        {"Huge", 700LL << 20},       // zeros after the id
+    };
+    for (const auto& [folder, size] : cases) {
+        SCOPED_TRACE(folder);
+        const Text install = MakeInstall(folder, "7");
+        const std::string descriptor = install + "META-INF\\AIR\\application.xml";
+        const std::string head = ReadWholeFile(descriptor);
+        if (size < (1LL << 30)) {
+            ASSERT_TRUE(WriteWholeFile(descriptor,
+                                       {head, std::string(static_cast<std::size_t>(size) - head.size(), ' ')}));
+        } else {
+            UniqueFile file(
+                ::CreateFileA(descriptor.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+            LARGE_INTEGER end{};
+            end.QuadPart = size;
+            ASSERT_TRUE(file && ::SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) &&
+                        ::SetEndOfFile(file.get()));
+        }
+        const FILETIME before = LastWriteTime(descriptor);
+        LauncherSession launcher;
+        launcher.WriteSettings(install);
+
+        ASSERT_TRUE(launcher.Start());
+        EXPECT_TRUE(launcher.InputHandled());
+        ::PostMessageA(launcher.Main(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(launcher.WaitForExit(), 0u);
+
+        WIN32_FILE_ATTRIBUTE_DATA after{};
+        ASSERT_TRUE(::GetFileAttributesExA(descriptor.c_str(), GetFileExInfoStandard, &after));
+        EXPECT_EQ((LONGLONG{after.nFileSizeHigh} << 32) | after.nFileSizeLow, size);
+        EXPECT_EQ(::CompareFileTime(&before, &after.ftLastWriteTime), 0);
+        EndAllClients();
+    }
+}
+
 TEST(SettingsFaultTest, AnUnusableSettingsFileStartsTheLauncherWithWhatTheProfileRulesGiveAndStaysAsItWas) {
     const FILETIME longAgo{0x256D4000u, 0x01BF53EBu};  // 2000-01-01
     for (const SettingsCase& settings : SettingsCases()) {

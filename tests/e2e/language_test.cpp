@@ -71,7 +71,7 @@ TEST_F(LanguageTest, WindowsHoldTheChineseTextsWhateverTheCodePage) {
 TEST_F(LanguageTest, ADirectorySavedByGetPathComesBackAtTheNextStart) {
     const Text install = MakeInstall("Client", "7");
     StartReady(install + "Tavrik.exe");
-    LauncherSession launcher(BuildPath("test-engines/recording/SkinH_EL.dll"));
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     launcher.Click(launcher.Control(kGetPathButtonId));
     const std::wstring expected = WideFromAnsi(install);

@@ -7,7 +7,6 @@
 
 namespace {
 
-const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
 const std::string kGbkDirectory = "D:\\\xD3\xCE\xCF\xB7\\Tavrik\\";  // "D:\游戏\Tavrik\"
 
 std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
@@ -19,6 +18,17 @@ RECT ClientRectOf(HWND control, HWND parent) {
     return place;
 }
 
+// Whether the window system holds `upper` above `lower` in its order of top-level windows. Wine's desktop does
+// not always draw windows in that order (a later window can show over an always-on-top one that the order
+// keeps above it), so stacking is read from the order, never from the screen.
+bool IsAbove(HWND upper, HWND lower) {
+    for (HWND window = ::GetWindow(lower, GW_HWNDPREV); window != nullptr;
+         window = ::GetWindow(window, GW_HWNDPREV)) {
+        if (window == upper) return true;
+    }
+    return false;
+}
+
 bool HelpShown(const LauncherSession& s) { return s.HelpWindow() != nullptr; }
 bool HelpGone(const LauncherSession& s) { return s.HelpWindow() == nullptr; }
 
@@ -28,7 +38,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRegistryValue) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     EXPECT_EQ(launcher.Text(launcher.Control(kPathFieldId)), "");
     // The program's own set fires the text-changed event even though the text did not change.
@@ -40,7 +50,7 @@ TEST_F(MainWindowTest, StartWithoutSettingsLeavesTheFieldEmptyAndWritesAnEmptyRe
 }
 
 TEST_F(MainWindowTest, StartWithASavedGbkDirectoryShowsItAndMirrorsItIntoTheRegistry) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     launcher.WriteSettings(kGbkDirectory);
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
@@ -50,7 +60,7 @@ TEST_F(MainWindowTest, StartWithASavedGbkDirectoryShowsItAndMirrorsItIntoTheRegi
 }
 
 TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettingsFile) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     launcher.WriteSettings("C:\\");
     const std::string settingsBefore = ReadFile(launcher.SettingsFile());
     ASSERT_TRUE(launcher.Start());
@@ -75,7 +85,7 @@ TEST_F(MainWindowTest, TypingMirrorsEveryKeystrokeIntoTheRegistryButNotTheSettin
 }
 
 TEST_F(MainWindowTest, GeometryStylesAndTexts) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     HWND main = launcher.Main();
     RECT outer{};
@@ -137,7 +147,7 @@ TEST_F(MainWindowTest, GeometryStylesAndTexts) {
 }
 
 TEST_F(MainWindowTest, ControlFontsAsCreated) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     // The recording engine lists the fonts of the launcher's controls from inside its process.
     const std::string fonts = ReadFile(launcher.folder.Path("fonts.txt"));
@@ -154,7 +164,7 @@ TEST_F(MainWindowTest, ControlFontsAsCreated) {
 }
 
 TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     ASSERT_TRUE(launcher.Click(launcher.Control(kGetPathButtonId)));  // focus on a control: Esc still closes
     for (WORD modifier : {VK_CONTROL, VK_SHIFT}) {
@@ -171,7 +181,7 @@ TEST_F(MainWindowTest, EscapeClosesWithExitCodeZeroButNotWithAModifier) {
 }
 
 TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     HWND main = launcher.Main();
     RECT before{};
@@ -193,8 +203,8 @@ TEST_F(MainWindowTest, APressOnTheBackgroundDragsTheWindowAndOneOnAButtonDoesNot
     EXPECT_TRUE(::EqualRect(&unmoved, &after));
 }
 
-TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
-    LauncherSession launcher(kRecordingEngine);
+TEST_F(MainWindowTest, HelpWindowIsModalOwnedAboveTheMainWindowAndClosedByEscapeAlone) {
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     ASSERT_TRUE(launcher.Start());
     launcher.Click(launcher.Control(kHelpButtonId));
     ASSERT_TRUE(launcher.WaitFor(HelpShown));
@@ -207,13 +217,13 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
     EXPECT_EQ(outer.bottom - outer.top, 403);
     EXPECT_EQ(outer.left, (::GetSystemMetrics(SM_CXSCREEN) - 558) / 2);
     EXPECT_EQ(outer.top, (::GetSystemMetrics(SM_CYSCREEN) - 403) / 2);
-    EXPECT_FALSE(::GetWindowLongA(help, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_APPWINDOW));
     EXPECT_FALSE(::GetWindowLongA(help, GWL_STYLE) & WS_MAXIMIZEBOX);
-    // Owned by a hidden window of the program: no taskbar button, and not by the main window.
-    HWND owner = ::GetWindow(help, GW_OWNER);
-    ASSERT_NE(owner, nullptr);
-    EXPECT_NE(owner, launcher.Main());
-    EXPECT_FALSE(::IsWindowVisible(owner));
+    // Owned by the main window: no taskbar button of its own, and above its always-on-top owner, where a
+    // window of its own would open behind it.
+    EXPECT_EQ(::GetWindow(help, GW_OWNER), launcher.Main());
+    EXPECT_FALSE(::GetWindowLongA(help, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    EXPECT_TRUE(IsAbove(help, launcher.Main()));
+    EXPECT_FALSE(IsAbove(launcher.Main(), help));
 
     HWND label = ::FindWindowExA(help, nullptr, "Static", nullptr);
     ASSERT_NE(label, nullptr);
@@ -236,14 +246,14 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAndClosedByEscapeAlone) {
     ASSERT_TRUE(launcher.WaitFor(HelpGone));
     EXPECT_TRUE(launcher.Running());
     EXPECT_TRUE(::IsWindowEnabled(launcher.Main()));
-    // Esc reaches the main window again afterwards.
-    ::SetForegroundWindow(launcher.Main());
+    // The main window is the active one again, and Esc reaches it.
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == launcher.Main(); }));
     launcher.Key(VK_ESCAPE);
     EXPECT_EQ(launcher.WaitForExit(), 0u);
 }
 
 TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
-    LauncherSession launcher(kRecordingEngine);
+    LauncherSession launcher(RecordingEngine(), RecordingLauncher());
     TempFolder install;
     ::CreateDirectoryA(install.Path("META-INF").c_str(), nullptr);
     ::CreateDirectoryA(install.Path("META-INF\\AIR").c_str(), nullptr);

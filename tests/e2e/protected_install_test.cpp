@@ -10,8 +10,11 @@
 
 #include "core/pure/text.h"
 #include "core/pure/write_grant.h"
+#include "core/win32/environment.h"
 #include "core/win32/files.h"
+#include "core/win32/process_user.h"
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 #include "core/win32/write_grant.h"
 #include "tests/support/immutable_mark.h"
 #include "tests/support/job_watch.h"
@@ -126,7 +129,8 @@ TEST_F(ProtectedInstallTest, StartUpAsksOnceForThisDescriptorAndUserAndNeverAgai
     EXPECT_TRUE(run.ended);
     // It is the launcher itself, asked to grant exactly this descriptor's folder to exactly this user.
     EXPECT_EQ(LowerText(run.image), LowerText(launcher.exePath));
-    EXPECT_NE(run.commandLine.find(WriteGrantArguments({CurrentUserSid(), descriptor})), std::string::npos)
+    EXPECT_NE(run.commandLine.find(WriteGrantArguments({CurrentUserSid(), descriptor}, IsAnsiLeadByte)),
+              std::string::npos)
         << run.commandLine;
     EXPECT_EQ(ReadWholeFile(descriptor), before);
 
@@ -262,24 +266,41 @@ TEST_F(ProtectedInstallTest, AfterAGrantTheRefusedWriteIsMadeOnceMore) {
     CloseNormally(launcher);
 }
 
-// What the elevated copy does, run as the launcher would start it (under Wine there is no elevation): it
-// opens no window, writes no engine or settings, starts no client, and ends at once with its result.
+// What the elevated copy does, run as the launcher would start it (under Wine there is no elevation, and the
+// test is the process that asks): it opens no window, writes no engine or settings, starts no client, ends at
+// once with its result, and grants only to the user who asked, only on a client's folder.
 TEST_F(ProtectedInstallTest, AGrantingRunDoesNothingButGrantAndEndsWithItsResult) {
     DeleteTavrikRegistryValue();
     const std::string user = CurrentUserSid();
+    // The accounts and groups of this machine share the part of the SID before the last dash.
+    const std::string machine = user.substr(0, user.rfind('-'));
+    auto asked = [](const std::string& sid, const std::string& path) {
+        return JoinText(kGrantRunMarker, " ", sid, " \"", path, "\"");
+    };
+    // META-INF\AIR with no client beside it.
+    const std::string lone = root_ + "Lone\\";
+    for (const char* folder : {"", "META-INF", "META-INF\\AIR"})
+        ::CreateDirectoryA((lone + folder).c_str(), nullptr);
+    ASSERT_TRUE(WriteWholeFile(lone + "META-INF\\AIR\\application.xml", {before}));
     struct Case {
         const char* what;
         std::string arguments;
         DWORD exitCode;
     };
     const Case cases[] = {
-        {"granted", WriteGrantArguments({user, descriptor}), kGrantedExitCode},
-        {"no descriptor there", WriteGrantArguments({user, install + "Other\\META-INF\\AIR\\application.xml"}),
+        {"granted", asked(user, descriptor), kGrantedExitCode},
+        {"no descriptor there", asked(user, install + "Other\\META-INF\\AIR\\application.xml"),
          kGrantFailedExitCode},
-        {"a group instead of the user", JoinText(kGrantRunMarker, " S-1-1-0 \"", descriptor, "\""),
+        {"a folder without the client", asked(user, lone + "META-INF\\AIR\\application.xml"),
+         kGrantFailedExitCode},
+        {"another account of the machine, its administrator", asked(machine + "-500", descriptor),
          kGrantRequestRefusedExitCode},
-        {"another file", JoinText(kGrantRunMarker, " ", user, " \"", install, "Tavrik.exe\""),
+        {"an account that does not exist", asked(machine + "-987654", descriptor), kGrantRequestRefusedExitCode},
+        {"a group of the machine (its users)", asked(machine + "-513", descriptor), kGrantRequestRefusedExitCode},
+        {"a group instead of the user", asked("S-1-1-0", descriptor), kGrantRequestRefusedExitCode},
+        {"a network path", asked(user, "\\\\server\\share\\Tavrik\\META-INF\\AIR\\application.xml"),
          kGrantRequestRefusedExitCode},
+        {"another file", asked(user, install + "Tavrik.exe"), kGrantRequestRefusedExitCode},
         {"the marker alone", std::string(kGrantRunMarker), kGrantRequestRefusedExitCode},
     };
     JobWatch watch;

@@ -3,36 +3,17 @@
 
 #include "core/win32/files.h"
 #include "tests/support/launcher_session.h"
+#include "tests/support/skin_files.h"
 
 namespace {
 
-const std::string kRecordingEngine = BuildPath("test-engines/recording/SkinH_EL.dll");
-
-BOOL CALLBACK CollectText(HWND child, LPARAM context) {
-    char text[512] = {};
-    ::SendMessageA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    *reinterpret_cast<std::string*>(context) += std::string(text) + "\n";
-    return TRUE;
-}
-
-std::string SkinFile(int number) {
-    WIN32_FIND_DATAA found{};
-    std::string folder = SourcePath("resources/skins");
-    char pattern[16];
-    std::snprintf(pattern, sizeof pattern, "\\%02d-*.she", number);
-    HANDLE search = ::FindFirstFileA((folder + pattern).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return "";
-    ::FindClose(search);
-    return ReadWholeFile(folder + "\\" + found.cFileName);
-}
-
-TEST(SkinAttach, FirstStartWritesTheEngineHiddenOnceAndAReplacedEngineIsLoadedAsItIs) {
+TEST(SkinAttach, FirstStartWritesTheEngineHiddenOnceAndHandsItSkin2) {
     LauncherSession launcher("");
     const std::string library = launcher.folder.Path("SkinH_EL.dll");
     ASSERT_TRUE(launcher.Start());
     const std::string image = ReadWholeFile(BuildPath("SkinH_EL.dll"));
     ASSERT_FALSE(image.empty());
-    EXPECT_EQ(ReadWholeFile(library), image);
+    EXPECT_TRUE(ReadWholeFile(library) == image) << "the engine written is not the one carried";
     constexpr DWORD kInteresting = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY;
     EXPECT_EQ(::GetFileAttributesA(library.c_str()) & kInteresting, static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
     // Nothing else is left beside the launcher: no temporary file, no settings file.
@@ -40,38 +21,31 @@ TEST(SkinAttach, FirstStartWritesTheEngineHiddenOnceAndAReplacedEngineIsLoadedAs
     launcher.Key(VK_ESCAPE);
     ASSERT_EQ(launcher.WaitForExit(), 0u);
 
-    // The user puts another engine in its place: the next start loads it unchanged and hands it skin 2.
-    ::SetFileAttributesA(library.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_TRUE(::CopyFileA(kRecordingEngine.c_str(), library.c_str(), FALSE));
-    const std::string replaced = ReadWholeFile(library);
-    LauncherSession again("");
-    ASSERT_TRUE(::CopyFileA(launcher.exePath.c_str(), again.exePath.c_str(), FALSE));
-    ASSERT_TRUE(::CopyFileA(library.c_str(), again.folder.Path("SkinH_EL.dll").c_str(), FALSE));
-    ASSERT_TRUE(again.Start());
-    EXPECT_EQ(ReadWholeFile(again.folder.Path("SkinH_EL.dll")), replaced);
-    const std::string skin2 = SkinFile(2);
+    // A launcher that carries the recording engine shows what the engine is handed: skin 2, its length, the
+    // empty text and three zeros.
+    LauncherSession recording(RecordingEngine(), RecordingLauncher());
+    ASSERT_TRUE(recording.Start());
+    const std::string skin2 = SkinFileNumber(2).bytes;
     ASSERT_EQ(skin2.rfind(".SHE", 0), 0u);
-    EXPECT_EQ(ReadWholeFile(again.folder.Path("attach-record.bin")),
+    EXPECT_EQ(ReadWholeFile(recording.folder.Path("attach-record.bin")),
               std::to_string(skin2.size()) + "\n" + skin2 + "\n|0|0|0|data\n--\n");
 }
 
-TEST(SkinAttach, AnEngineWithoutTheEntryPointEndsTheProgramAfterAMessageBox) {
+// Neither place can give the engine the launcher carries: beside it lies another library by its name (one
+// that lacks the entry point), and the per-user folder cannot be made. The launcher ends after a box that
+// names the engine and its entry point, before any other start-up work.
+TEST(SkinAttach, WithoutOurEngineTheProgramEndsAfterAMessageBox) {
     DeleteTavrikRegistryValue();
     LauncherSession launcher(BuildPath("test-engines/entryless/SkinH_EL.dll"));
+    ASSERT_TRUE(WriteWholeFile(launcher.userData.Path("file"), {"x"}));
+    launcher.localAppData = launcher.userData.Path("file");
     ASSERT_EQ(launcher.StartAndWaitForExit(0), static_cast<DWORD>(-2));
     HWND box = nullptr;
-    for (int i = 0; i < 200 && box == nullptr; ++i) {
-        box = FindProcessWindow(launcher.ProcessId(), "#32770");  // the message box's class
-        if (box == nullptr) ::Sleep(50);
-    }
-    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindProcessWindow(launcher.ProcessId(), "#32770")) != nullptr; }));
     EXPECT_EQ(::GetWindow(box, GW_OWNER), nullptr);
-    std::string texts;
-    ::EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&texts));
+    const std::string texts = launcher.CloseErrorBox();
     EXPECT_NE(texts.find("SkinH_EL.dll"), std::string::npos) << texts;
     EXPECT_NE(texts.find("SkinH_AttachRes"), std::string::npos) << texts;
-    EXPECT_TRUE(launcher.Running());
-    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(launcher.WaitForExit(), static_cast<DWORD>(-1));
     // None of the remaining start-up ran: the settings were not restored into the registry.
     EXPECT_EQ(ReadTavrikRegistryValue().first, 0u);

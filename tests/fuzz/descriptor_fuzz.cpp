@@ -128,22 +128,32 @@ std::string WithMarkers(std::string_view bytes) {
     return expanded;
 }
 
-// The id is the reference's, and each rewrite replaces exactly its element outside the sections; a text
-// without an id element stays as it is.
+// A plain decimal number as the launcher writes it: 0, or digits without a leading zero after an optional
+// minus sign.
+bool ReferenceLauncherWrittenId(std::string_view id) {
+    if (id == "0") return true;
+    if (!id.empty() && id[0] == '-') id.remove_prefix(1);
+    return !id.empty() && id[0] != '0' && id.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The id is the reference's; each rewrite replaces exactly its element outside the sections, tells whether it
+// replaces the client's own id, and leaves untouched what is empty, holds a zero byte or has no id element.
 void CheckDescriptor(std::string_view descriptor) {
     const Sections sections = ReferenceSections(descriptor);
     const std::optional<std::string> id = ReferenceId(descriptor, sections);
     Check(FindDescriptorId(descriptor) == id);
     Check(ExtractDescriptorId(descriptor) == id.value_or(std::string()));
-    if (!id) {
-        Check(ResetDescriptorId(descriptor) == descriptor && IncrementDescriptorId(descriptor) == descriptor);
-        return;
+    const bool writable = !descriptor.empty() && descriptor.find('\0') == std::string_view::npos;
+    for (DescriptorRewrite rewrite : {DescriptorRewrite::Reset, DescriptorRewrite::Increment}) {
+        const std::optional<RewrittenDescriptor> rewritten = RewriteDescriptor(descriptor, rewrite);
+        Check(rewritten.has_value() == (writable && id.has_value()));
+        if (!rewritten) continue;
+        const std::string expected = ReferenceReplaceOutside(
+            descriptor, DescriptorElement(*id),
+            rewrite == DescriptorRewrite::Reset ? "<id>1</id>" : NewDescriptorElement(*id, rewrite), sections);
+        Check(rewritten->bytes == expected);
+        Check(rewritten->replacesClientsOwnId == (expected != descriptor && !ReferenceLauncherWrittenId(*id)));
     }
-    const Text element = DescriptorElement(*id);
-    Check(ResetDescriptorId(descriptor) == ReferenceReplaceOutside(descriptor, element, "<id>1</id>", sections));
-    Check(IncrementDescriptorId(descriptor) ==
-          ReferenceReplaceOutside(descriptor, element, NewDescriptorElement(*id, DescriptorRewrite::Increment),
-                                  sections));
 }
 
 }  // namespace

@@ -11,6 +11,18 @@ const std::string kTail = "\r\n  <filename>Tavrik</filename>\r\n</application>\r
 
 std::string Descriptor(const std::string& idElement) { return kHead + idElement + kTail; }
 
+// What the launcher writes over the descriptor; the descriptor itself when it leaves the file untouched.
+std::string Written(const std::string& descriptor, DescriptorRewrite rewrite) {
+    const std::optional<RewrittenDescriptor> rewritten = RewriteDescriptor(descriptor, rewrite);
+    return rewritten ? rewritten->bytes : descriptor;
+}
+std::string IncrementDescriptorId(const std::string& descriptor) {
+    return Written(descriptor, DescriptorRewrite::Increment);
+}
+std::string ResetDescriptorId(const std::string& descriptor) {
+    return Written(descriptor, DescriptorRewrite::Reset);
+}
+
 TEST(DescriptorId, IncrementFromOldValueToNew) {
     const std::pair<std::string, std::string> cases[] = {
         {"1", "2"},   {"41", "42"}, {"", "1"},    {"com.example.chat", "1"},    {"12abc", "13"},
@@ -122,7 +134,75 @@ TEST(DescriptorId, CommentsAndCdataSections) {
         EXPECT_EQ(ExtractDescriptorId(c.descriptor), c.id.value_or("")) << c.what;
         EXPECT_EQ(IncrementDescriptorId(c.descriptor), c.incremented) << c.what;
         EXPECT_EQ(ResetDescriptorId(c.descriptor), c.reset) << c.what;
+        // Without an id element outside them the file is not even written back.
+        EXPECT_EQ(RewriteDescriptor(c.descriptor, DescriptorRewrite::Increment).has_value(), c.id.has_value())
+            << c.what;
     }
+}
+
+// What is never written at all: the file is left untouched, not written back.
+TEST(RewriteDescriptor, LeavesUntouchedWhatItMayNotWrite) {
+    const std::string withId = Descriptor("<id>7</id>");
+    std::string atLimit = withId;
+    atLimit.resize(kDescriptorSizeLimit, ' ');
+    const struct {
+        const char* what;
+        std::string bytes;
+    } untouched[] = {
+        {"empty", ""},
+        {"a zero byte after the element: written back it would be cut there", withId + std::string("\0tail", 5)},
+        {"a zero byte before the element", std::string("\0", 1) + withId},
+        {"one byte over the size limit", atLimit + " "},
+        {"no id element", Descriptor("<name>x</name>")},
+        {"the id element only in a comment", "<!-- <id>7</id> -->"},
+    };
+    for (const auto& c : untouched) {
+        for (DescriptorRewrite rewrite : {DescriptorRewrite::Reset, DescriptorRewrite::Increment}) {
+            EXPECT_FALSE(RewriteDescriptor(c.bytes, rewrite).has_value()) << c.what;
+        }
+    }
+    // At the limit it is still a descriptor; an id that the rewrite finds but cannot replace (capital markers)
+    // is written back as it was.
+    ASSERT_TRUE(RewriteDescriptor(atLimit, DescriptorRewrite::Increment).has_value());
+    EXPECT_EQ(RewriteDescriptor(atLimit, DescriptorRewrite::Increment)->bytes.substr(0, withId.size()),
+              Descriptor("<id>8</id>"));
+    const std::string capitals = Descriptor("<ID>5</ID>");
+    EXPECT_EQ(RewriteDescriptor(capitals, DescriptorRewrite::Reset)->bytes, capitals);
+}
+
+// The client's own id (what it was installed with) is kept before the first rewrite replaces it; an id the
+// launcher wrote, a plain number, is not, and neither is a rewrite that changes nothing.
+TEST(RewriteDescriptor, TellsWhenItReplacesTheClientsOwnId) {
+    const struct {
+        const char* id;
+        DescriptorRewrite rewrite;
+        bool clientsOwn;
+    } cases[] = {
+        {"com.example.chat", DescriptorRewrite::Reset, true},
+        {"com.example.chat", DescriptorRewrite::Increment, true},
+        {"", DescriptorRewrite::Reset, true},
+        {"12abc", DescriptorRewrite::Increment, true},
+        {" 5", DescriptorRewrite::Increment, true},
+        {"007", DescriptorRewrite::Reset, true},
+        {"+3", DescriptorRewrite::Reset, true},
+        {"-0", DescriptorRewrite::Reset, true},
+        {"\xA3\xB1", DescriptorRewrite::Reset, true},  // a full-width 1
+        {"7", DescriptorRewrite::Reset, false},
+        {"1", DescriptorRewrite::Increment, false},
+        {"0", DescriptorRewrite::Increment, false},
+        {"-2147483647", DescriptorRewrite::Increment, false},
+        {"2147483648", DescriptorRewrite::Reset, false},
+        {"1", DescriptorRewrite::Reset, false},  // nothing changes
+    };
+    for (const auto& c : cases) {
+        const std::optional<RewrittenDescriptor> rewritten =
+            RewriteDescriptor(Descriptor(std::string("<id>") + c.id + "</id>"), c.rewrite);
+        ASSERT_TRUE(rewritten.has_value()) << c.id;
+        EXPECT_EQ(rewritten->replacesClientsOwnId, c.clientsOwn) << c.id;
+    }
+    // The id outside comments decides, not one in a comment before it.
+    EXPECT_FALSE(RewriteDescriptor("<!-- <id>com.example.Old</id> --><id>4</id>", DescriptorRewrite::Reset)
+                     ->replacesClientsOwnId);
 }
 
 TEST(TextBetween, QuotePlaceholderAndStart) {

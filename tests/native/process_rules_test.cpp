@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "core/pure/paths.h"
+#include "tests/native/lead_byte_rules.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ TEST(ExecutableNameMatches, FoldsAsciiLettersOnlyWhenCaseIsIgnored) {
 
 TEST(RepairKernelPath, ReplacesOnlyTheExactKernelPrefixes) {
     const struct {
-        const char* modulePath;
+        const char* imagePath;
         const char* repaired;
     } cases[] = {
         {"\\SystemRoot\\System32\\smss.exe", "C:\\Windows\\System32\\smss.exe"},
@@ -59,7 +58,7 @@ TEST(RepairKernelPath, ReplacesOnlyTheExactKernelPrefixes) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RepairKernelPath(c.modulePath, "C:\\Windows"), c.repaired) << c.modulePath;
+        EXPECT_EQ(RepairKernelPath(c.imagePath, "C:\\Windows"), c.repaired) << c.imagePath;
     }
     // An unset SystemRoot leaves the rest of the path, from its backslash on.
     EXPECT_EQ(RepairKernelPath("\\SystemRoot\\System32\\smss.exe", ""), "\\System32\\smss.exe");
@@ -75,68 +74,35 @@ TEST(ClientCommandLine, IsTheQuotedExecutableBelowTheDirectory) {
         {"D:\\My Apps\\Tavrik\\", "\"D:\\My Apps\\Tavrik\\Tavrik.exe\""},
         {"", ""},  // no directory known: nothing to start
     };
-    for (const auto& c : cases) EXPECT_EQ(ClientCommandLine(c.directory), c.commandLine) << c.directory;
-}
-
-// A walk over a fixed list that counts the entries it was asked to offer.
-struct ListWalk {
-    std::vector<ProcessEntry> processes;
-    std::size_t offered = 0;
-
-    ProcessWalk Walk() {
-        return [this](const ProcessVisitor& visit) {
-            for (const ProcessEntry& process : processes) {
-                ++offered;
-                if (!visit(process)) return;
-            }
-        };
-    }
-};
-
-TEST(ChooseProcessToTerminate, TakesTheFirstMatchWhoseTerminationHasNotFailed) {
-    const std::vector<ProcessEntry> processes = {
-        {8, "svchost.exe"}, {12, "Tavrik.exe"}, {16, "TAVRIK.EXE"}, {20, "Tavrik.exe"}};
-    const struct {
-        const char* name;
-        bool caseSensitive;
-        FailedProcessIds failed;
-        uint32_t chosen;
-        std::size_t offered;  // the walk stops at the chosen entry
-    } cases[] = {
-        {"Tavrik.exe", false, {}, 12, 2},
-        {"Tavrik.exe", false, {12}, 16, 3},     // a client that resisted does not shield the next one
-        {"Tavrik.exe", true, {12}, 20, 4},      // letter case counts when asked
-        {"Tavrik.exe", false, {8, 99}, 12, 2},  // failures of other processes change nothing
-        {"Tavrik.exe", false, {12, 16, 20}, 0, 4},
-        {"Other.exe", false, {}, 0, 4},
-    };
     for (const auto& c : cases) {
-        ListWalk list{processes};
-        EXPECT_EQ(ChooseProcessToTerminate(list.Walk(), c.name, c.caseSensitive, c.failed), c.chosen)
-            << c.name << " with " << c.failed.size() << " failed";
-        EXPECT_EQ(list.offered, c.offered) << c.name << " with " << c.failed.size() << " failed";
+        EXPECT_EQ(ClientCommandLine(c.directory, GbkLeadByte), c.commandLine) << c.directory;
     }
-    ListWalk empty;
-    EXPECT_EQ(ChooseProcessToTerminate(empty.Walk(), "Tavrik.exe", false, {}), 0u);
+    // A last folder ending in a character of the code page in force: one backslash before the name.
+    EXPECT_EQ(ClientCommandLine("D:\\Caf\xE9\\", NoLeadByte), "\"D:\\Caf\xE9\\Tavrik.exe\"");
+    EXPECT_EQ(ClientCommandLine("D:\\\x95\x5C", ShiftJisLeadByte), "\"D:\\\x95\x5C\\Tavrik.exe\"");
 }
 
 TEST(ImagePathMatches, JudgesTheFileNameAfterTheLastBackslash) {
     const struct {
         const char* imagePath;
+        LeadBytePredicate isLeadByte;
         bool matchesIgnoringCase;
     } cases[] = {
-        {"C:\\Apps\\Tavrik\\Tavrik.exe", true},
-        {"C:\\Apps\\Tavrik\\TAVRIK.EXE", true},
-        {"C:\\Tavrik.exe\\Other.exe", false},  // a folder of that name is no client
-        {"Tavrik.exe", true},                  // no folder at all
-        {"", false},                           // a path that could not be read
+        {"C:\\Apps\\Tavrik\\Tavrik.exe", GbkLeadByte, true},
+        {"C:\\Apps\\Tavrik\\TAVRIK.EXE", GbkLeadByte, true},
+        {"C:\\Tavrik.exe\\Other.exe", GbkLeadByte, false},  // a folder of that name is no client
+        {"Tavrik.exe", GbkLeadByte, true},                  // no folder at all
+        {"", GbkLeadByte, false},                           // a path that could not be read
         // 0x5C after a lead byte is the second byte of a character, not a backslash.
-        {"C:\\\x81\\Tavrik.exe", false},
+        {"C:\\\x81\\Tavrik.exe", GbkLeadByte, false},
+        // Under code page 1252 é is one character: the client in Café\ is the client it is.
+        {"C:\\Caf\xE9\\Tavrik.exe", NoLeadByte, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ImagePathMatches(c.imagePath, "Tavrik.exe", false), c.matchesIgnoringCase) << c.imagePath;
+        EXPECT_EQ(ImagePathMatches(c.imagePath, "Tavrik.exe", false, c.isLeadByte), c.matchesIgnoringCase)
+            << c.imagePath;
     }
-    EXPECT_FALSE(ImagePathMatches("C:\\Apps\\TAVRIK.EXE", "Tavrik.exe", true));
+    EXPECT_FALSE(ImagePathMatches("C:\\Apps\\TAVRIK.EXE", "Tavrik.exe", true, GbkLeadByte));
 }
 
 TEST(QuotedProgramPath, QuotesAPathWithSpacesAndRefusesAQuote) {

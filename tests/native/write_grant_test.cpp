@@ -9,6 +9,10 @@ namespace {
 const char kUser[] = "S-1-5-21-1004336348-1177238915-682003330-1001";
 const char kDescriptor[] = "C:\\Program Files (x86)\\Tavrik\\META-INF\\AIR\\application.xml";
 
+// Lead bytes of code page 936 (GBK), and of code page 1252, which has none.
+bool GbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool NoLeadByte(unsigned char) { return false; }
+
 TEST(ProgramArguments, SplitsAsTheCRuntimeDoes) {
     struct Case {
         const char* line;
@@ -50,13 +54,11 @@ TEST(IsAccountSid, OnlyUserAccountsNeverGroups) {
     }
 }
 
-TEST(IsGrantableDescriptorPath, OnlyTheDescriptorOfAFullPath) {
+TEST(IsGrantableDescriptorPath, OnlyTheDescriptorOfADrivesFullPath) {
     for (const char* path :
          {kDescriptor, "D:\\META-INF\\AIR\\application.xml", "d:\\t\\meta-inf\\air\\APPLICATION.XML",
-          "\\\\server\\share\\Tavrik\\META-INF\\AIR\\application.xml",
-          "\\\\server\\share\\META-INF\\AIR\\application.xml",
           "D:\\\xD3\xCE\xCF\xB7\\META-INF\\AIR\\application.xml"}) {
-        EXPECT_TRUE(IsGrantableDescriptorPath(path)) << path;
+        EXPECT_TRUE(IsGrantableDescriptorPath(path, GbkLeadByte)) << path;
     }
     for (const char* path :
          {"", "META-INF\\AIR\\application.xml",         // relative: would follow the current folder
@@ -69,28 +71,43 @@ TEST(IsGrantableDescriptorPath, OnlyTheDescriptorOfAFullPath) {
           "D:\\Tavrik\\\\META-INF\\AIR\\application.xml", "D:\\Tavrik\\META-INF\\AIR\\application.xml:stream",
           "D:\\Tavrik\\META-INF\\AIR\\application.xml\\", "D:\\Tavrik/META-INF/AIR/application.xml",
           "D:\\*\\META-INF\\AIR\\application.xml", "\\\\?\\D:\\META-INF\\AIR\\application.xml",
-          "\\\\server\\META-INF\\AIR\\application.xml",  // no share
+          "\\\\server\\META-INF\\AIR\\application.xml",
+          // A share's path: the network is refused.
+          "\\\\server\\share\\Tavrik\\META-INF\\AIR\\application.xml",
+          "\\\\server\\share\\META-INF\\AIR\\application.xml", "\\\\.\\D:\\META-INF\\AIR\\application.xml",
           "D:\\T\"\\META-INF\\AIR\\application.xml",
           // The backslash before META-INF is the trail byte of a double-byte character: the folder is
           // not META-INF.
           "D:\\\x88\\META-INF\\AIR\\application.xml"}) {
-        EXPECT_FALSE(IsGrantableDescriptorPath(path)) << path;
+        EXPECT_FALSE(IsGrantableDescriptorPath(path, GbkLeadByte)) << path;
     }
+}
+
+// The steps are found by the lead bytes of the code page in force: under 1252 every byte is a character of its
+// own, and a backslash after an accented letter separates steps.
+TEST(IsGrantableDescriptorPath, WalksByTheCodePagesLeadBytes) {
+    const std::string cafe = "D:\\Caf\xE9\\META-INF\\AIR\\application.xml";
+    EXPECT_TRUE(IsGrantableDescriptorPath(cafe, NoLeadByte));
+    // Under GBK the same bytes are a folder "Caf" + a character ending in 0x5C, so META-INF is no step.
+    EXPECT_FALSE(IsGrantableDescriptorPath(cafe, GbkLeadByte));
+    // A ".." step after an accented letter is seen as one under 1252.
+    EXPECT_FALSE(IsGrantableDescriptorPath("D:\\\xE9\\..\\META-INF\\AIR\\application.xml", NoLeadByte));
+    EXPECT_FALSE(IsGrantableDescriptorPath("D:\\\xE9\\.\\META-INF\\AIR\\application.xml", NoLeadByte));
 }
 
 TEST(WriteGrantArguments, ARequestSurvivesTheCommandLineAndNothingElseIsARequest) {
     const WriteGrantRequest request{kUser, kDescriptor};
-    const Text arguments = WriteGrantArguments(request);
+    const Text arguments = WriteGrantArguments(request, GbkLeadByte);
     EXPECT_EQ(arguments, "/grant-descriptor-write " + Text(kUser) + " \"" + kDescriptor + "\"");
-    GrantRun run = ParseGrantRun(ProgramArguments("\"C:\\Tools\\Vornex.exe\" " + arguments));
+    GrantRun run = ParseGrantRun(ProgramArguments("\"C:\\Tools\\Vornex.exe\" " + arguments), GbkLeadByte);
     ASSERT_TRUE(run.marked);
     ASSERT_TRUE(run.request.has_value());
     EXPECT_EQ(run.request->userSid, kUser);
     EXPECT_EQ(run.request->descriptorPath, kDescriptor);
 
     // What cannot be granted is never put on a command line.
-    EXPECT_EQ(WriteGrantArguments({"S-1-1-0", kDescriptor}), "");
-    EXPECT_EQ(WriteGrantArguments({kUser, "C:\\Windows\\System32\\config"}), "");
+    EXPECT_EQ(WriteGrantArguments({"S-1-1-0", kDescriptor}, GbkLeadByte), "");
+    EXPECT_EQ(WriteGrantArguments({kUser, "C:\\Windows\\System32\\config"}, GbkLeadByte), "");
 
     // Any other first argument is an ordinary start; a marked run with anything but a request grants nothing.
     struct Case {
@@ -109,7 +126,7 @@ TEST(WriteGrantArguments, ARequestSurvivesTheCommandLineAndNothingElseIsARequest
         {{"/grant-descriptor-write", kDescriptor, kUser}, true},
     };
     for (const Case& c : refused) {
-        GrantRun other = ParseGrantRun(c.arguments);
+        GrantRun other = ParseGrantRun(c.arguments, GbkLeadByte);
         EXPECT_EQ(other.marked, c.marked) << c.arguments.size();
         EXPECT_FALSE(other.request.has_value()) << c.arguments.size();
     }
@@ -131,7 +148,9 @@ TEST(DescriptorWriteGrant, LetsTheUserReplaceFilesInTheFolderAndNothingBroader) 
             EXPECT_EQ(entry.access, kAddFile | kDeleteChild);
         } else if (entry.object == GrantObject::Folder) {
             ++filesInFolder;
-            EXPECT_EQ(entry.inheritance, kObjectInherit | kInheritOnly);
+            // Files in the folder inherit it; folders below pass it on to nothing (no-propagate): on Windows an
+            // entry inherited by files alone still reaches the files of every folder below without that flag.
+            EXPECT_EQ(entry.inheritance, kObjectInherit | kNoPropagateInherit | kInheritOnly);
             EXPECT_EQ(entry.access, kFileRights);
         } else {
             ++descriptor;

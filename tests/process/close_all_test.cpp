@@ -22,15 +22,19 @@ TEST_F(CloseAllTest, TerminateProcessByNameEndsTheFirstClientOnly) {
     EXPECT_TRUE(IsRunning(second));
 }
 
-TEST_F(CloseAllTest, TerminateProcessByNamePassesOverFailedIdsAndReportsNoMatch) {
+TEST_F(CloseAllTest, TerminateProcessByNamePassesOverHandledProcessesAndRecordsTheOneItEnds) {
     uint32_t first = StartReady(JoinText(MakeInstall("a", "1"), "Tavrik.exe"));
     uint32_t second = StartReady(JoinText(MakeInstall("b", "2"), "Tavrik.exe"));
+    const ProcessIdentity firstProcess{first, ProcessCreationTime(first)};
+    const ProcessIdentity secondProcess{second, ProcessCreationTime(second)};
+    ASSERT_NE(firstProcess.creationTime, 0u);
+    ASSERT_NE(secondProcess.creationTime, 0u);
 
-    FailedProcessIds failed = {first};
-    EXPECT_TRUE(TerminateProcessByName("Tavrik.exe", false, &failed));
+    HandledProcesses handled = {firstProcess};
+    EXPECT_TRUE(TerminateProcessByName("Tavrik.exe", false, &handled));
     EXPECT_TRUE(WaitUntilEnded(second));
     EXPECT_TRUE(IsRunning(first));
-    EXPECT_EQ(failed, FailedProcessIds{first});
+    EXPECT_EQ(handled, (HandledProcesses{firstProcess, secondProcess}));
 
     EXPECT_FALSE(TerminateProcessByName("Other.exe"));
     EXPECT_TRUE(IsRunning(first));
@@ -39,16 +43,20 @@ TEST_F(CloseAllTest, TerminateProcessByNamePassesOverFailedIdsAndReportsNoMatch)
 TEST_F(CloseAllTest, TerminationChecksTheOpenedProgramFirst) {
     Text exePath = JoinText(MakeInstall("a", "1"), "Tavrik.exe");
     uint32_t id = StartReady(exePath);
+    const uint64_t created = ProcessCreationTime(id);
+    EXPECT_NE(created, 0u);
 
     Text seenPath;
-    EXPECT_FALSE(TerminateProcessIfImage(id, [&](std::string_view imagePath) {
+    Termination refused = TerminateProcessIfImage(id, [&](std::string_view imagePath) {
         seenPath = imagePath;
         return false;
-    }));
+    });
+    EXPECT_FALSE(refused.ended);
+    EXPECT_EQ(refused.creationTime, created);
     EXPECT_EQ(seenPath, exePath);
     EXPECT_TRUE(IsRunning(id));
 
-    EXPECT_TRUE(TerminateProcessIfImage(id, [](std::string_view) { return true; }));
+    EXPECT_TRUE(TerminateProcessIfImage(id, [](std::string_view) { return true; }).ended);
     EXPECT_TRUE(WaitUntilEnded(id));
 }
 

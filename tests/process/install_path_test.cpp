@@ -20,10 +20,27 @@ TEST_F(InstallPathTest, QueryGivesTheFullPathOfARunningProgram) {
     EXPECT_EQ(QueryProcessImagePath(id), exePath);
 }
 
+TEST_F(InstallPathTest, QueryGivesThePathWholeWhenItsBytesPassMaxPath) {
+    // Four folders of thirty double-byte characters: under MAX_PATH characters, over MAX_PATH bytes.
+    Text folders;
+    for (int k = 0; k < 4; ++k) {
+        for (int c = 0; c < 30; ++c) folders += "\xD3\xCE";  // 游
+        folders += "\\";
+    }
+    Text exePath = JoinText(MakeInstall(folders, "1"), "Tavrik.exe");
+    ASSERT_GT(exePath.size(), static_cast<std::size_t>(MAX_PATH));
+    uint32_t id = StartReady(exePath);
+    EXPECT_EQ(QueryProcessImagePath(id), exePath);
+}
+
 TEST_F(InstallPathTest, QueryOfAnEndedProcessIsEmpty) {
     Text exePath = JoinText(MakeInstall("a", "1"), "Tavrik.exe");
     uint32_t id = StartReady(exePath);
     EndAllClients();
+    // An ended process can still be opened for a while (on Windows while anyone holds a handle to it, under
+    // Wine for some 100 ms), and its image path read: the query is made once its id names no process.
+    ASSERT_TRUE(
+        WaitUntil([&] { return !UniqueHandle(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id)); }));
     EXPECT_EQ(QueryProcessImagePath(id), "");
 }
 

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "core/pure/paths.h"
+#include "core/win32/files.h"
 #include "core/win32/run_program.h"
+#include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "tests/support/standin_fixture.h"
 
@@ -28,12 +30,32 @@ TEST_F(LaunchTest, EachLaunchRunsOneMoreCopyUnderTheNextId) {
     EXPECT_TRUE(IsRunning(first));
 }
 
+TEST_F(LaunchTest, ACopyWhoseIdIsTakenIsStartedAgainUnderTheNextIdsUntilOneStays) {
+    // Copies under ids 2 and 3 run, started from elsewhere: the stand-in, like the runtime, allows one per id.
+    StartReady(JoinText(MakeInstall("earlier\\a", "2"), "Tavrik.exe"));
+    StartReady(JoinText(MakeInstall("earlier\\b", "3"), "Tavrik.exe"));
+    Text directory = MakeInstall("Apps\\Tavrik", "1");
+
+    LaunchClient(directory);
+    EXPECT_EQ(DescriptorIdIn(directory), "4");
+    std::vector<uint32_t> ids;
+    ASSERT_EQ(CollectProcessesByName("Tavrik.exe", ids), 3u);
+    EXPECT_TRUE(WaitForStandinWindow(ids[2], "Tavrik 4"));
+}
+
+TEST_F(LaunchTest, ACopyThatEndsWhileNoOtherClientRunsIsNotStartedAgain) {
+    Text directory = MakeInstall("a", "1");
+    ASSERT_TRUE(WriteWholeFile(JoinText(directory, "exit-at-once"), {""}));
+    LaunchClient(directory);
+    EXPECT_EQ(DescriptorIdIn(directory), "2");
+}
+
 TEST_F(LaunchTest, ADirectoryWithSpacesNeverStartsAFileAtAShorterPrefix) {
     Text directory = MakeInstall("Decoy Apps\\Tavrik", "1");
     MakeInstall("", "decoy", "Decoy.exe");  // what "<root>\Decoy Apps\..." unquoted starts first
 
     // The decoy is one: the unquoted command line starts it.
-    RunProgram(PathBelow(directory, "Tavrik.exe"), false);
+    RunProgram(PathBelow(directory, "Tavrik.exe", IsAnsiLeadByte), false);
     EXPECT_NE(FindProcessByName("Decoy.exe"), 0u);
     EndAllClients();
 
@@ -55,7 +77,7 @@ TEST_F(LaunchTest, AnEmptyDirectoryStartsNothing) {
 
 TEST_F(LaunchTest, TheIdIsRaisedEvenWhenTheClientCannotStart) {
     Text directory = MakeInstall("a", "5");
-    ASSERT_TRUE(::DeleteFileA(PathBelow(directory, "Tavrik.exe").c_str()));
+    ASSERT_TRUE(::DeleteFileA(PathBelow(directory, "Tavrik.exe", IsAnsiLeadByte).c_str()));
     LaunchClient(directory);
     EXPECT_EQ(DescriptorIdIn(directory), "6");
     EXPECT_EQ(FindProcessByName("Tavrik.exe"), 0u);

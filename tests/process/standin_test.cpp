@@ -3,6 +3,7 @@
 
 #include "core/pure/paths.h"
 #include "core/win32/run_program.h"
+#include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "tests/support/standin_fixture.h"
 
@@ -35,7 +36,7 @@ TEST_F(StandinClientTest, WithoutAnIdItExitsAtOnce) {
         if (c.descriptor) {
             WriteDescriptor(directory, c.descriptor);
         } else {
-            ::DeleteFileA(PathBelow(directory, kDescriptorRelativePath).c_str());
+            ::DeleteFileA(PathBelow(directory, kDescriptorRelativePath, IsAnsiLeadByte).c_str());
         }
         EXPECT_EQ(RunToEnd(JoinText(directory, "Tavrik.exe")), kExitNoId) << c.label;
     }

@@ -1,5 +1,7 @@
 #include "tests/support/launcher_session.h"
 
+#include <cstring>
+
 #include "core/win32/unique_handle.h"
 #include "core/win32/wide_text.h"
 #include "tests/support/process_window.h"
@@ -42,7 +44,31 @@ POINT CentreOf(HWND control) {
     return POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
+// This process's environment with LOCALAPPDATA set to the value, as CreateProcess takes it.
+std::string EnvironmentWith(const std::string& localAppData) {
+    std::string block;
+    char* strings = ::GetEnvironmentStringsA();
+    for (const char* entry = strings; entry != nullptr && *entry != '\0'; entry += std::strlen(entry) + 1) {
+        if (LowerText(std::string_view(entry).substr(0, 13)) != "localappdata=")
+            block.append(entry).push_back('\0');
+    }
+    if (strings != nullptr) ::FreeEnvironmentStringsA(strings);
+    block.append("LOCALAPPDATA=" + localAppData).push_back('\0');
+    block.push_back('\0');
+    return block;
+}
+
+BOOL CALLBACK CollectText(HWND child, LPARAM context) {
+    char text[4096] = {};
+    ::SendMessageA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    *reinterpret_cast<std::string*>(context) += std::string(text) + "\n";
+    return TRUE;
+}
+
 }  // namespace
+
+std::string RecordingLauncher() { return BuildPath("test-engines/recording/Vornex.exe"); }
+std::string RecordingEngine() { return BuildPath("test-engines/recording/SkinH_EL.dll"); }
 
 std::string BuildPath(const char* relative) { return ToWindowsPath(std::string(VORNEX_BUILD_DIR "/") + relative); }
 std::string SourcePath(const char* relative) {
@@ -64,9 +90,9 @@ std::pair<DWORD, std::string> ReadTavrikRegistryValue() {
 
 void DeleteTavrikRegistryValue() { ::RegDeleteValueA(HKEY_CLASSES_ROOT, kRegistryValueName); }
 
-LauncherSession::LauncherSession(const std::string& skinLibrary) {
+LauncherSession::LauncherSession(const std::string& skinLibrary, const std::string& launcher) {
     exePath = folder.Path("Vornex.exe");
-    ::CopyFileA(BuildPath("Vornex.exe").c_str(), exePath.c_str(), FALSE);
+    ::CopyFileA(launcher.c_str(), exePath.c_str(), FALSE);
     if (!skinLibrary.empty()) ::CopyFileA(skinLibrary.c_str(), folder.Path("SkinH_EL.dll").c_str(), FALSE);
 }
 
@@ -89,7 +115,8 @@ DWORD LauncherSession::StartAndWaitForExit(DWORD timeoutMs) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     std::string command = "\"" + exePath + "\"";
-    if (!::CreateProcessA(exePath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    std::string environment = EnvironmentWith(localAppData);
+    if (!::CreateProcessA(exePath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, environment.data(),
                           folder.path.c_str(), &startup, &started)) {
         return static_cast<DWORD>(-3);
     }
@@ -206,6 +233,16 @@ void LauncherSession::Settle() const {
     ::Sleep(150);
     DWORD_PTR ignored = 0;
     if (main_ != nullptr) ::SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+}
+
+std::string LauncherSession::CloseErrorBox() const {
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = FindProcessWindow(processId_, "#32770")) != nullptr || !Running(); });
+    if (box == nullptr) return "";
+    std::string texts;
+    ::EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&texts));
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    return texts;
 }
 
 HWND LauncherSession::HelpWindow() const { return FindProcessWindow(processId_, "Vornex.HelpWindow"); }

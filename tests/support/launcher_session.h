@@ -20,14 +20,24 @@ std::string SourcePath(const char* relative);  // a file of the source tree
 std::pair<DWORD, std::string> ReadTavrikRegistryValue();
 void DeleteTavrikRegistryValue();
 
+// A launcher built for the tests that carries the recording engine (test-engines/recording/SkinH_EL.dll)
+// instead of the product's: it loads that engine, which writes down what it was handed.
+std::string RecordingLauncher();
+std::string RecordingEngine();
+
 class LauncherSession {
 public:
     // Copies the launcher (and, when given, a skin engine DLL) into a fresh folder.
-    explicit LauncherSession(const std::string& skinLibrary = BuildPath("SkinH_EL.dll"));
+    explicit LauncherSession(const std::string& skinLibrary = BuildPath("SkinH_EL.dll"),
+                             const std::string& launcher = BuildPath("Vornex.exe"));
     ~LauncherSession();
 
     TempFolder folder;
     std::string exePath;
+    // The launcher's %LOCALAPPDATA%: a folder of this session's own unless a test names another, so that
+    // what the launcher keeps there (a per-user engine, kept descriptors) belongs to this session alone.
+    TempFolder userData;
+    std::string localAppData = userData.path;
 
     // The settings file's name in the ANSI code page (936 in the test run), and by its Unicode name.
     std::string SettingsFile() const { return folder.path + kSettingsFileName; }
@@ -74,6 +84,10 @@ public:
     // windows once it is at rest: the pointer parked off it (no hover look), the window in front with the
     // launcher's skin's active caption, and the picture no longer changing. False when it never got there.
     bool SaveShot(HWND window, const std::string& bmpName) const;
+
+    // Waits for the launcher's error box (a message box), closes it and gives the texts it showed, one line
+    // per control; empty when no box showed while the launcher ran.
+    std::string CloseErrorBox() const;
 
     // The help window of this launcher, when one is shown.
     HWND HelpWindow() const;

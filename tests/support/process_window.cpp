@@ -1,6 +1,10 @@
 #include "tests/support/process_window.h"
 
-#include <string>
+// tlhelp32.h needs windows.h first.
+#include <tlhelp32.h>
+
+#include "core/pure/text.h"
+#include "core/win32/unique_handle.h"
 
 namespace {
 
@@ -29,4 +33,15 @@ HWND FindProcessWindow(DWORD processId, const char* className) {
     WindowSearch search{processId, className};
     ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::string LoadedLibraryPath(DWORD processId, const char* libraryName) {
+    UniqueSnapshot snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId));
+    MODULEENTRY32 module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = snapshot && ::Module32First(snapshot.get(), &module); more;
+         more = ::Module32Next(snapshot.get(), &module)) {
+        if (LowerText(module.szModule) == LowerText(libraryName)) return module.szExePath;
+    }
+    return "";
 }

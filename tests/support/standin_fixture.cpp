@@ -5,6 +5,7 @@
 #include "core/pure/descriptor.h"
 #include "core/pure/paths.h"
 #include "core/win32/files.h"
+#include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "tests/support/process_window.h"
 #include "tests/support/wait.h"
@@ -14,19 +15,25 @@ namespace {
 // The stand-in under its own name and as the decoy of the launch tests.
 constexpr std::string_view kClientLikeNames[] = {"Tavrik.exe", "Decoy.exe"};
 
-// CMake gives a host path; under Wine the host's root is drive Z:.
+// On a 64-bit Windows the stand-in is its 64-bit build: there the clients may be 64-bit programs, which the
+// 32-bit launcher sees only through what Windows lets it see across bitness. CMake gives a host path; under
+// Wine the host's root is drive Z:.
 Text StandinExePath() {
-    Text path = STANDIN_EXE_PATH;
+    BOOL onWow64 = FALSE;
+    Text path =
+        ::IsWow64Process(::GetCurrentProcess(), &onWow64) && onWow64 ? STANDIN64_EXE_PATH : STANDIN_EXE_PATH;
     for (char& c : path) {
         if (c == '/') c = '\\';
     }
     return path.starts_with("\\") ? JoinText("Z:", path) : path;
 }
 
+// Split in UTF-16: in the ANSI code page a backslash byte may be the second byte of a character (表 in 932).
 void CreateDirectories(const Text& directory) {
-    for (std::size_t slash = directory.find('\\', 3); slash != Text::npos;
-         slash = directory.find('\\', slash + 1)) {
-        ::CreateDirectoryA(directory.substr(0, slash).c_str(), nullptr);
+    const std::wstring wide = WideFromAnsi(directory);
+    for (std::size_t slash = wide.find(L'\\', 3); slash != std::wstring::npos;
+         slash = wide.find(L'\\', slash + 1)) {
+        ::CreateDirectoryW(wide.substr(0, slash).c_str(), nullptr);
     }
 }
 
@@ -85,9 +92,10 @@ void StandinTest::EndAllClients() {
 }
 
 Text StandinTest::MakeInstall(std::string_view relative, std::string_view id, std::string_view exeName) {
-    Text directory = relative.empty() ? root_ : JoinText(root_, relative, relative.ends_with("\\") ? "" : "\\");
+    Text directory = PathBelow(PathBelow(root_, relative, IsAnsiLeadByte), "", IsAnsiLeadByte);
     CreateDirectories(JoinText(directory, "META-INF\\AIR\\"));
-    EXPECT_TRUE(::CopyFileA(StandinExePath().c_str(), PathBelow(directory, exeName).c_str(), FALSE))
+    EXPECT_TRUE(
+        ::CopyFileA(StandinExePath().c_str(), PathBelow(directory, exeName, IsAnsiLeadByte).c_str(), FALSE))
         << "copying " << StandinExePath();
     WriteDescriptor(directory, JoinText("<?xml version=\"1.0\"?>\r\n<application>\r\n  <id>", id,
                                         "</id>\r\n  <filename>Tavrik</filename>\r\n</application>\r\n"));
@@ -125,14 +133,15 @@ long StandinTest::RunToEnd(const Text& exePath) {
 }
 
 void WriteDescriptor(const Text& installDirectory, std::string_view content) {
-    UniqueFile file(::CreateFileA(PathBelow(installDirectory, kDescriptorRelativePath).c_str(), GENERIC_WRITE, 0,
-                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile file(::CreateFileA(PathBelow(installDirectory, kDescriptorRelativePath, IsAnsiLeadByte).c_str(),
+                                  GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     EXPECT_TRUE(::WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr));
 }
 
 Text DescriptorIdIn(const Text& installDirectory) {
-    return ExtractDescriptorId(ReadWholeFile(PathBelow(installDirectory, kDescriptorRelativePath)));
+    return ExtractDescriptorId(
+        ReadWholeFile(PathBelow(installDirectory, kDescriptorRelativePath, IsAnsiLeadByte)));
 }
 
 bool WaitForStandinWindow(uint32_t processId, std::string_view caption, int timeoutMs) {

@@ -23,7 +23,9 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() { RemoveTree(path); }
 
-std::vector<std::string> TempFolder::Entries() const {
+std::vector<std::string> TempFolder::Entries() const { return FolderEntries(path); }
+
+std::vector<std::string> FolderEntries(const std::string& path) {
     std::vector<std::string> names;
     WIN32_FIND_DATAA found{};
     HANDLE search = ::FindFirstFileA((path + "\\*").c_str(), &found);

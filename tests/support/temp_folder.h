@@ -19,5 +19,8 @@ struct TempFolder {
     std::vector<std::string> Entries() const;
 };
 
+// Names in a folder, sorted, without "." and "..".
+std::vector<std::string> FolderEntries(const std::string& path);
+
 // Removes a folder tree, clearing attributes that would refuse the delete.
 void RemoveTree(const std::string& path);

@@ -5,6 +5,7 @@
 
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -20,6 +21,10 @@ std::string WithId(const std::string& value) {
 
 class DescriptorFileTest : public ::testing::Test {
 protected:
+    // The user's %LOCALAPPDATA%, where the client's own descriptor is kept before its id is first replaced.
+    TempFolder local;
+    ScopedVariable localAppData{"LOCALAPPDATA", local.path};
+    std::string originals = local.Path("Vornex\\originals");
     TempFolder install;
     std::string directory = install.path + "\\";
     std::string descriptor = install.Path("META-INF\\AIR\\application.xml");
@@ -30,6 +35,9 @@ protected:
     }
     void Put(const std::string& bytes) { ASSERT_TRUE(WriteWholeFile(descriptor, {bytes})); }
     std::string Read() { return ReadWholeFile(descriptor); }
+    // The names of the kept descriptors.
+    std::vector<std::string> Kept() const { return FolderEntries(originals); }
+    static std::string LastName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
 };
 
 TEST_F(DescriptorFileTest, ResetThenIncrementsCountUp) {
@@ -119,6 +127,89 @@ TEST_F(DescriptorWriteTimeTest, AnIdOnlyInCommentsAndCdataLeavesTheFileUntouched
     RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
     EXPECT_EQ(Read(), afterComment("8"));
     EXPECT_TRUE(WrittenSince());
+}
+
+// Published descriptors are under 50 KB: a larger file is left untouched, and is not even read.
+TEST_F(DescriptorWriteTimeTest, ADescriptorOverTheSizeLimitIsLeftUntouched) {
+    std::string atLimit = WithId("7");
+    atLimit.resize(kDescriptorSizeLimit, ' ');
+    PutLongAgo(atLimit);
+    RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
+    EXPECT_TRUE(WrittenSince());
+    EXPECT_EQ(Read().substr(0, WithId("8").size()), WithId("8"));
+
+    const std::string overLimit = WithId("7") + std::string(kDescriptorSizeLimit, ' ');
+    PutLongAgo(overLimit);
+    for (DescriptorRewrite rewrite : {DescriptorRewrite::Reset, DescriptorRewrite::Increment}) {
+        RewriteDescriptorFile(directory, rewrite);
+        EXPECT_FALSE(WrittenSince());
+    }
+    WriteDescriptorBack(directory);
+    EXPECT_FALSE(WrittenSince());
+    EXPECT_TRUE(Read() == overLimit) << "the descriptor over the limit changed";
+}
+
+// Before the client's own id is first replaced, the descriptor as it came is kept, once, one file per install;
+// what the launcher wrote itself (a plain number) is never kept.
+TEST_F(DescriptorFileTest, TheClientsOwnDescriptorIsKeptOnceBeforeItsIdIsReplaced) {
+    Put(kDescriptor);
+    RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
+    EXPECT_EQ(Read(), WithId("1"));
+    const std::vector<std::string> kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string keptFile = originals + "\\" + kept[0];
+    EXPECT_EQ(kept[0].rfind(LastName(install.path) + "-", 0), 0u) << kept[0];
+    EXPECT_EQ(ReadWholeFile(keptFile), kDescriptor);
+
+    // Launches and a new start keep nothing new; a reinstalled client's descriptor does not replace the kept one.
+    RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
+    RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
+    Put(WithId("com.example.reinstalled"));
+    RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
+    EXPECT_EQ(Read(), WithId("1"));
+    EXPECT_EQ(Kept(), kept);
+    EXPECT_EQ(ReadWholeFile(keptFile), kDescriptor);
+
+    // A second install keeps its own.
+    TempFolder other;
+    ASSERT_TRUE(::CreateDirectoryA(other.Path("META-INF").c_str(), nullptr));
+    ASSERT_TRUE(::CreateDirectoryA(other.Path("META-INF\\AIR").c_str(), nullptr));
+    const std::string otherDescriptor = other.Path("META-INF\\AIR\\application.xml");
+    ASSERT_TRUE(WriteWholeFile(otherDescriptor, {WithId("com.example.other")}));
+    RewriteDescriptorFile(other.path, DescriptorRewrite::Increment);
+    EXPECT_EQ(ReadWholeFile(otherDescriptor), WithId("1"));
+    const std::vector<std::string> both = Kept();
+    ASSERT_EQ(both.size(), 2u);
+    for (const std::string& name : both) {
+        const bool first = name == kept[0];
+        EXPECT_EQ(ReadWholeFile(originals + "\\" + name), first ? kDescriptor : WithId("com.example.other"));
+        if (!first) {
+            EXPECT_EQ(name.rfind(LastName(other.path) + "-", 0), 0u) << name;
+        }
+    }
+}
+
+TEST_F(DescriptorFileTest, AnIdTheLauncherWroteIsNotKept) {
+    for (const char* id : {"1", "42", "-7"}) {
+        Put(WithId(id));
+        RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
+        EXPECT_NE(Read(), WithId(id)) << id;
+    }
+    EXPECT_TRUE(Kept().empty());
+}
+
+// Nothing stored may be lost: where the original cannot be kept, the client's own id is not replaced.
+TEST_F(DescriptorFileTest, WithoutAPlaceToKeepTheOriginalTheClientsOwnIdStays) {
+    ASSERT_TRUE(WriteWholeFile(local.Path("Vornex"), {"a file where the folder would be"}));
+    Put(kDescriptor);
+    for (DescriptorRewrite rewrite : {DescriptorRewrite::Reset, DescriptorRewrite::Increment}) {
+        RewriteDescriptorFile(directory, rewrite);
+        EXPECT_EQ(Read(), kDescriptor);
+    }
+    // An id the launcher wrote needs no kept original.
+    Put(WithId("3"));
+    RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
+    EXPECT_EQ(Read(), WithId("4"));
 }
 
 TEST_F(DescriptorFileTest, EmptyPathFieldWorksOnTheRelativeDescriptor) {

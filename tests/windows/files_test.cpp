@@ -140,6 +140,41 @@ TEST_F(FilesTest, ReplaceInAFolderThatRefusesChangesLacksRights) {
     }
 }
 
+// A file held for its comparison cannot be changed, renamed or deleted until it is let go, and compares equal
+// only to exactly its bytes.
+TEST_F(FilesTest, AHeldFileStaysAsComparedUntilItIsLetGo) {
+    const Text name = Path("engine.dll"), other = Path("other.dll");
+    ASSERT_TRUE(WriteWholeFile(name, {"MZ engine"}));
+    {
+        UniqueFile held = OpenHeldForReading(name);
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(FileHoldsExactly(held.get(), "MZ engine"));
+        EXPECT_TRUE(FileHoldsExactly(held.get(), "MZ engine")) << "compared again, from its start";
+        for (std::string_view different : {"MZ engin", "MZ engine!", "MZ Engine", ""}) {
+            EXPECT_FALSE(FileHoldsExactly(held.get(), different)) << different;
+        }
+        EXPECT_FALSE(WriteWholeFile(name, {"MZ planted"}));
+        EXPECT_FALSE(::DeleteFileA(name.c_str()));
+        EXPECT_FALSE(::MoveFileA(name.c_str(), other.c_str()));
+        EXPECT_NE(ReplaceWholeFile(name, "MZ planted", true), WriteOutcome::Written);
+        // Readers, the loader among them, may still open it.
+        EXPECT_EQ(ReadWholeFile(name), "MZ engine");
+    }
+    EXPECT_TRUE(::MoveFileA(name.c_str(), other.c_str()));
+    // A file that someone holds open for writing cannot be held.
+    UniqueFile writer(
+        ::CreateFileA(other.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(writer);
+    EXPECT_FALSE(OpenHeldForReading(other));
+    EXPECT_FALSE(OpenHeldForReading(Path("missing.dll")));
+}
+
+TEST_F(FilesTest, ReadOfAFileOverTheLimitGivesNothing) {
+    ASSERT_TRUE(WriteWholeFile(Path("limit.txt"), {"12345"}));
+    EXPECT_EQ(ReadWholeFile(Path("limit.txt"), 5), "12345");
+    EXPECT_EQ(ReadWholeFile(Path("limit.txt"), 4), "");
+}
+
 TEST_F(FilesTest, ExistsMatchesWildcardsAndDirectories) {
     ASSERT_TRUE(WriteWholeFile(Path("SkinH_EL.dll"), {"x"}));
     EXPECT_TRUE(FileExists(Path("SkinH_EL.dll")));

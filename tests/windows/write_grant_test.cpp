@@ -8,9 +8,12 @@
 #include <sddl.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/win32/files.h"
+#include "core/win32/process_user.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unix_command.h"
 
 namespace {
 
@@ -74,13 +77,13 @@ TEST(AccessListWithGrant, AddsTheUsersEntriesBeforeTheInheritedOnesAndKeepsEvery
          "D:AI(A;OICIIOID;GA;;;CO)(A;OICIID;FA;;;SY)(A;OICIID;FA;;;BA)(A;OICIID;0x1200a9;;;BU)",
          GrantObject::Folder,
          {{kAllowed, 0, FILE_ADD_FILE | FILE_DELETE_CHILD, kUser},
-          {kAllowed, OBJECT_INHERIT_ACE | INHERIT_ONLY_ACE, kFileRights, kUser}}},
+          {kAllowed, OBJECT_INHERIT_ACE | NO_PROPAGATE_INHERIT_ACE | INHERIT_ONLY_ACE, kFileRights, kUser}}},
         // A folder whose list takes nothing from above and has an explicit entry of its own.
         {"protected folder",
          "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)",
          GrantObject::Folder,
          {{kAllowed, 0, FILE_ADD_FILE | FILE_DELETE_CHILD, kUser},
-          {kAllowed, OBJECT_INHERIT_ACE | INHERIT_ONLY_ACE, kFileRights, kUser}}},
+          {kAllowed, OBJECT_INHERIT_ACE | NO_PROPAGATE_INHERIT_ACE | INHERIT_ONLY_ACE, kFileRights, kUser}}},
         {"descriptor",
          "D:AI(A;ID;FA;;;SY)(A;ID;FA;;;BA)(A;ID;0x1200a9;;;BU)",
          GrantObject::Descriptor,
@@ -116,37 +119,95 @@ TEST(AccessListWithGrant, AddsTheUsersEntriesBeforeTheInheritedOnesAndKeepsEvery
     }
 }
 
+// A client's install: the client beside META-INF, the descriptor in META-INF\AIR.
 class GrantDescriptorWriteTest : public ::testing::Test {
 protected:
     TempFolder install;
+    std::string client = install.Path("Tavrik.exe");
     std::string air = install.Path("META-INF\\AIR");
     std::string descriptor = air + "\\application.xml";
+    const std::string user = CurrentUserSid();
     void SetUp() override {
+        ASSERT_TRUE(WriteWholeFile(client, {"MZ"}));
         ASSERT_TRUE(::CreateDirectoryA(install.Path("META-INF").c_str(), nullptr));
         ASSERT_TRUE(::CreateDirectoryA(air.c_str(), nullptr));
         ASSERT_TRUE(WriteWholeFile(descriptor, {"<id>5</id>"}));
     }
 };
 
-TEST_F(GrantDescriptorWriteTest, GrantsOnARealDescriptorAndRefusesWhatCouldReachElsewhere) {
-    EXPECT_TRUE(GrantDescriptorWrite({CurrentUserSid(), descriptor}));
+TEST_F(GrantDescriptorWriteTest, GrantsOnAClientsDescriptor) {
+    EXPECT_TRUE(GrantDescriptorWrite({user, descriptor}));
     EXPECT_EQ(ReadWholeFile(descriptor), "<id>5</id>");
+    // The path as the user typed it, in other letter case, names the same folder.
+    std::string otherCase = descriptor;
+    for (char& c : otherCase) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(GrantDescriptorWrite({user, otherCase}));
+}
 
-    // A descriptor with a second name could be any file of the system under the name of a descriptor.
+// Each case changes one thing of a client's install, and the grant is refused; undone, it is granted again.
+TEST_F(GrantDescriptorWriteTest, RefusesWhatIsNoClientsDescriptorOrCouldReachElsewhere) {
     const std::string other = install.Path("other.txt");
     ASSERT_TRUE(WriteWholeFile(other, {"x"}));
-    ASSERT_TRUE(::DeleteFileA(descriptor.c_str()));
-    ASSERT_TRUE(::CreateHardLinkA(descriptor.c_str(), other.c_str(), nullptr));
-    EXPECT_FALSE(GrantDescriptorWrite({CurrentUserSid(), descriptor})) << "a hard link";
-    ASSERT_TRUE(::DeleteFileA(descriptor.c_str()));
-    EXPECT_FALSE(GrantDescriptorWrite({CurrentUserSid(), descriptor})) << "no descriptor";
-    ASSERT_TRUE(::CreateDirectoryA(descriptor.c_str(), nullptr));
-    EXPECT_FALSE(GrantDescriptorWrite({CurrentUserSid(), descriptor})) << "a folder by the descriptor's name";
-    ASSERT_TRUE(::RemoveDirectoryA(descriptor.c_str()));
-    ASSERT_TRUE(WriteWholeFile(descriptor, {"<id>5</id>"}));
-    EXPECT_FALSE(GrantDescriptorWrite({"S-1-1-0", descriptor})) << "a group";
-    EXPECT_FALSE(GrantDescriptorWrite({CurrentUserSid(), other})) << "not a descriptor";
-    EXPECT_TRUE(GrantDescriptorWrite({CurrentUserSid(), descriptor}));
+    const std::string away = install.Path("away");
+    struct Case {
+        const char* what;
+        std::function<bool()> make, undo;
+        WriteGrantRequest request;
+    };
+    auto always = [] { return true; };
+    const Case cases[] = {
+        {"no client beside META-INF",
+         [&] { return ::MoveFileA(client.c_str(), away.c_str()) != 0; },
+         [&] { return ::MoveFileA(away.c_str(), client.c_str()) != 0; },
+         {user, descriptor}},
+        {"a folder by the client's name",
+         [&] { return ::MoveFileA(client.c_str(), away.c_str()) && ::CreateDirectoryA(client.c_str(), nullptr); },
+         [&] { return ::RemoveDirectoryA(client.c_str()) && ::MoveFileA(away.c_str(), client.c_str()); },
+         {user, descriptor}},
+        // A descriptor with a second name could be any file of the system under the name of a descriptor.
+        {"a descriptor with another name (hard link)",
+         [&] {
+             return ::MoveFileA(descriptor.c_str(), away.c_str()) &&
+                    ::CreateHardLinkA(descriptor.c_str(), other.c_str(), nullptr);
+         },
+         [&] { return ::DeleteFileA(descriptor.c_str()) && ::MoveFileA(away.c_str(), descriptor.c_str()); },
+         {user, descriptor}},
+        {"no descriptor",
+         [&] { return ::MoveFileA(descriptor.c_str(), away.c_str()) != 0; },
+         [&] { return ::MoveFileA(away.c_str(), descriptor.c_str()) != 0; },
+         {user, descriptor}},
+        {"a folder by the descriptor's name",
+         [&] {
+             return ::MoveFileA(descriptor.c_str(), away.c_str()) &&
+                    ::CreateDirectoryA(descriptor.c_str(), nullptr);
+         },
+         [&] { return ::RemoveDirectoryA(descriptor.c_str()) && ::MoveFileA(away.c_str(), descriptor.c_str()); },
+         {user, descriptor}},
+        // Linux links stand in for junctions: Wine, like Windows, gives the opened folder's final path through
+        // them.
+        {"a link above META-INF\\AIR",
+         [&] {
+             return ::MoveFileA(install.Path("META-INF").c_str(), away.c_str()) &&
+                    MakeUnixLink(install.Path("META-INF"), away);
+         },
+         [&] {
+             return RunUnixCommand("rm", {UnixPath(install.Path("META-INF"))}) &&
+                    ::MoveFileA(away.c_str(), install.Path("META-INF").c_str());
+         },
+         {user, descriptor}},
+        {"the client a link to a file elsewhere",
+         [&] { return ::MoveFileA(client.c_str(), away.c_str()) && MakeUnixLink(client, away); },
+         [&] { return RunUnixCommand("rm", {UnixPath(client)}) && ::MoveFileA(away.c_str(), client.c_str()); },
+         {user, descriptor}},
+        {"a group", always, always, {"S-1-1-0", descriptor}},
+        {"not a descriptor", always, always, {user, other}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.make()) << c.what;
+        EXPECT_FALSE(GrantDescriptorWrite(c.request)) << c.what;
+        ASSERT_TRUE(c.undo()) << c.what;
+        EXPECT_TRUE(GrantDescriptorWrite({user, descriptor})) << c.what;
+    }
 }
 
 TEST(CurrentUserSid, IsAnAccountNeverAGroup) { EXPECT_TRUE(IsAccountSid(CurrentUserSid())) << CurrentUserSid(); }

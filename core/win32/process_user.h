@@ -1,0 +1,13 @@
+// Whose processes these are: the user this process runs as, and the user of the process that started it.
+#pragma once
+
+#include "core/pure/text.h"
+
+// The SID of the user this process runs as, as text; empty when it cannot be read.
+Text CurrentUserSid();
+
+// The SID of the user of the process that started this one, as text. A run that Windows elevated is the
+// child of the process that asked for it (UAC starts it on the asker's behalf), whoever's password was typed
+// into the prompt. Empty when that process has ended, cannot be asked, or its id now names a process that
+// started after this one (Windows reuses the ids of ended processes).
+Text ParentProcessUserSid();

@@ -1,0 +1,52 @@
+#include "process/pure/close_all_passes.h"
+
+namespace {
+
+constexpr int32_t kPauseAfterPassMs = 100;
+
+bool HandledAlready(const ProcessControl& system, const HandledProcesses& handled, uint32_t id) {
+    auto recorded = handled.lower_bound(ProcessIdentity{id, 0});
+    if (recorded == handled.end() || recorded->id != id) return false;
+    const uint64_t now = system.creationTime(id);
+    if (now == 0) return true;
+    for (; recorded != handled.end() && recorded->id == id; ++recorded) {
+        if (recorded->creationTime == 0 || recorded->creationTime == now) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view name, bool caseSensitive,
+                                  const HandledProcesses& handled) {
+    uint32_t chosen = 0;
+    system.walk([&](const ProcessEntry& process) {
+        if (!ExecutableNameMatches(process.exeName, name, caseSensitive)) return true;
+        if (HandledAlready(system, handled, process.id)) return true;
+        chosen = process.id;
+        return false;
+    });
+    return chosen;
+}
+
+bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, bool caseSensitive,
+                           HandledProcesses& handled) {
+    const uint32_t chosen = ChooseProcessToTerminate(system, name, caseSensitive, handled);
+    if (chosen == 0) return false;
+    const Termination termination = system.terminate(chosen);
+    handled.insert(ProcessIdentity{chosen, termination.creationTime});
+    return termination.ended;
+}
+
+void CloseAllProcesses(const ProcessControl& system, std::string_view name) {
+    std::size_t passes = 0;
+    system.walk([&](const ProcessEntry& process) {
+        if (ExecutableNameMatches(process.exeName, name, false)) ++passes;
+        return true;
+    });
+    HandledProcesses handled;
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        TerminateFirstProcess(system, name, false, handled);
+        system.pause(kPauseAfterPassMs);
+    }
+}

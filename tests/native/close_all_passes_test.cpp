@@ -1,0 +1,143 @@
+#include "process/pure/close_all_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Processes as a system lists them, in snapshot order. Once ended, a process leaves the list in the next
+// pause, or stays listed for the whole click, as Windows may list an ended process for a while (ending it
+// again then fails, as it does there with access denied), or stays listed but can no longer be opened.
+enum class Ended { Gone, Listed, ListedUnopenable };
+
+struct FakeSystem {
+    struct Process {
+        uint32_t id;
+        Text exeName;
+        uint64_t created;
+        bool resists = false;  // its termination is refused (another account, higher rights)
+        bool ended = false;
+    };
+    FakeSystem(std::vector<Process> listed, Ended whenEnded = Ended::Gone)
+        : processes(std::move(listed)), ended(whenEnded) {}
+
+    std::vector<Process> processes;
+    Ended ended;
+    std::function<void(FakeSystem&)> duringFirstPause;
+
+    std::vector<uint32_t> terminations;  // every attempt, in order
+    std::size_t offered = 0;             // entries offered to the walks
+    int pauses = 0;
+
+    Process* Find(uint32_t id) {
+        auto found =
+            std::find_if(processes.begin(), processes.end(), [&](const Process& p) { return p.id == id; });
+        if (found == processes.end()) return nullptr;
+        return found->ended && ended == Ended::ListedUnopenable ? nullptr : &*found;
+    }
+
+    ProcessControl Control() {
+        return ProcessControl{
+            [this](const ProcessVisitor& visit) {
+                for (const Process& process : processes) {
+                    ++offered;
+                    if (!visit(ProcessEntry{process.id, process.exeName})) return;
+                }
+            },
+            [this](uint32_t id) -> uint64_t {
+                const Process* process = Find(id);
+                return process ? process->created : 0;
+            },
+            [this](uint32_t id) -> Termination {
+                terminations.push_back(id);
+                Process* process = Find(id);
+                if (process == nullptr) return {};
+                if (process->ended || process->resists) return {false, process->created};
+                process->ended = true;
+                return {true, process->created};
+            },
+            [this](int32_t ms) {
+                EXPECT_EQ(ms, 100);
+                if (ended == Ended::Gone) std::erase_if(processes, [](const Process& p) { return p.ended; });
+                if (++pauses == 1 && duringFirstPause) duringFirstPause(*this);
+            },
+        };
+    }
+
+    std::vector<uint32_t> Running() const {
+        std::vector<uint32_t> ids;
+        for (const Process& process : processes) {
+            if (!process.ended) ids.push_back(process.id);
+        }
+        return ids;
+    }
+};
+
+const std::vector<FakeSystem::Process> kThreeClients = {
+    {8, "svchost.exe", 108}, {12, "Tavrik.exe", 112}, {16, "TAVRIK.EXE", 116}, {20, "Tavrik.exe", 120}};
+
+TEST(CloseAllProcesses, EndsEveryClientOnceWhetherEndedOnesLeaveTheListOrNot) {
+    for (Ended ended : {Ended::Gone, Ended::Listed, Ended::ListedUnopenable}) {
+        SCOPED_TRACE(static_cast<int>(ended));
+        FakeSystem system(kThreeClients, ended);
+        CloseAllProcesses(system.Control(), "Tavrik.exe");
+        EXPECT_EQ(system.terminations, (std::vector<uint32_t>{12, 16, 20}));
+        EXPECT_EQ(system.Running(), std::vector<uint32_t>{8});
+        EXPECT_EQ(system.pauses, 3);
+    }
+}
+
+TEST(CloseAllProcesses, AClientThatResistsIsTriedOnceAndShieldsNoOther) {
+    FakeSystem system(kThreeClients, Ended::Listed);
+    system.processes[1].resists = true;
+    CloseAllProcesses(system.Control(), "Tavrik.exe");
+    EXPECT_EQ(system.terminations, (std::vector<uint32_t>{12, 16, 20}));
+    EXPECT_EQ(system.Running(), (std::vector<uint32_t>{8, 12}));
+}
+
+TEST(CloseAllProcesses, AnIdThatANewClientTookDuringTheClickIsNotPassedOver) {
+    FakeSystem system({{12, "Tavrik.exe", 112}, {16, "Tavrik.exe", 116}}, Ended::Gone);
+    system.duringFirstPause = [](FakeSystem& s) {
+        s.processes.insert(s.processes.begin(), FakeSystem::Process{12, "Tavrik.exe", 900});
+    };
+    CloseAllProcesses(system.Control(), "Tavrik.exe");
+    // Two clients counted, two passes: the second ends the new client, listed first; 16 stays running.
+    EXPECT_EQ(system.terminations, (std::vector<uint32_t>{12, 12}));
+    EXPECT_EQ(system.Running(), std::vector<uint32_t>{16});
+}
+
+TEST(CloseAllProcesses, WithoutAClientThereIsNoPassAndNoPause) {
+    FakeSystem system({{8, "svchost.exe", 108}, {9, "Tavrik.exe.exe", 109}});
+    CloseAllProcesses(system.Control(), "Tavrik.exe");
+    EXPECT_TRUE(system.terminations.empty());
+    EXPECT_EQ(system.pauses, 0);
+}
+
+TEST(ChooseProcessToTerminate, TakesTheFirstMatchThatTheClickHasNotHandled) {
+    const struct {
+        const char* name;
+        bool caseSensitive;
+        HandledProcesses handled;
+        uint32_t chosen;
+        std::size_t offered;  // the walk stops at the chosen entry
+    } cases[] = {
+        {"Tavrik.exe", false, {}, 12, 2},
+        {"Tavrik.exe", false, {{12, 112}}, 16, 3},          // handled before: passed over
+        {"Tavrik.exe", true, {{12, 112}}, 20, 4},           // letter case counts when asked
+        {"Tavrik.exe", false, {{8, 108}, {99, 1}}, 12, 2},  // other processes change nothing
+        {"Tavrik.exe", false, {{12, 5}}, 12, 2},            // the id now names a process created since
+        {"Tavrik.exe", false, {{12, 0}}, 16, 3},            // tried without being opened: passed over
+        {"Tavrik.exe", false, {{12, 112}, {16, 116}, {20, 120}}, 0, 4},
+        {"Other.exe", false, {}, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " with " << c.handled.size() << " handled");
+        FakeSystem system(kThreeClients);
+        EXPECT_EQ(ChooseProcessToTerminate(system.Control(), c.name, c.caseSensitive, c.handled), c.chosen);
+        EXPECT_EQ(system.offered, c.offered);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "core/pure/kept_original.h"
+
+#include <gtest/gtest.h>
+
+#include "core/pure/path_steps.h"
+
+namespace {
+
+bool GbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+std::string Descriptor(const std::string& install) { return install + "\\META-INF\\AIR\\application.xml"; }
+
+// The name's parts: what comes before the 16 hex digits, and whether they and ".xml" end it.
+std::string FolderPart(const std::string& name) {
+    const std::size_t digits = name.size() - 20;
+    EXPECT_GE(name.size(), 20u) << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".xml") << name;
+    EXPECT_EQ(name.substr(digits, 16).find_first_not_of("0123456789abcdef"), std::string::npos) << name;
+    return name.substr(0, digits);
+}
+
+TEST(KeptOriginalName, OneFilePerInstallNamedAfterItsFolder) {
+    const std::string install = "C:\\Program Files (x86)\\Tavrik";
+    const std::string name = KeptOriginalName(Descriptor(install), GbkLeadByte);
+    EXPECT_EQ(FolderPart(name), "Tavrik-");
+    // Windows names the same install in any letter case.
+    EXPECT_EQ(KeptOriginalName(Descriptor("c:\\PROGRAM FILES (X86)\\tavrik"), GbkLeadByte),
+              "tavrik-" + name.substr(7));
+    // Two installs, even in folders of one name, keep two files.
+    for (const std::string other : {"D:\\Program Files (x86)\\Tavrik", "C:\\Program Files\\Tavrik",
+                                    "C:\\Program Files (x86)\\Tavrik\\Tavrik"}) {
+        const std::string otherName = KeptOriginalName(Descriptor(other), GbkLeadByte);
+        EXPECT_EQ(FolderPart(otherName), "Tavrik-") << other;
+        EXPECT_NE(otherName, name) << other;
+    }
+    // An install at a drive's root has no folder name.
+    EXPECT_EQ(FolderPart(KeptOriginalName(Descriptor("D:"), GbkLeadByte)), "");
+}
+
+TEST(KeptOriginalName, TheFolderNameIsCutToWholeCharacters) {
+    const std::string fifty(50, 'x');
+    EXPECT_EQ(FolderPart(KeptOriginalName(Descriptor("C:\\" + fifty), GbkLeadByte)), std::string(40, 'x') + "-");
+    // 39 bytes, then a double-byte character that would end at byte 41: it is left out whole.
+    const std::string gbk = std::string(39, 'x') + "\xCC\xC6" + "y";
+    EXPECT_EQ(FolderPart(KeptOriginalName(Descriptor("C:\\" + gbk), GbkLeadByte)), std::string(39, 'x') + "-");
+    // A trail byte that is an ASCII capital is part of its character, never folded: "\x81\x41" and "\x81\x61" are
+    // two characters, two installs.
+    EXPECT_NE(KeptOriginalName(Descriptor("C:\\\x81\x41"), GbkLeadByte),
+              KeptOriginalName(Descriptor("C:\\\x81\x61"), GbkLeadByte));
+}
+
+TEST(PathSteps, SplitsAtBackslashesThatAreCharacters) {
+    EXPECT_EQ(PathSteps("D:\\a\\", GbkLeadByte), (std::vector<std::string_view>{"D:", "a", ""}));
+    EXPECT_EQ(PathSteps("", GbkLeadByte), (std::vector<std::string_view>{""}));
+    EXPECT_EQ(PathSteps("D:\\\xB1\x5C\\b", GbkLeadByte), (std::vector<std::string_view>{"D:", "\xB1\x5C", "b"}));
+    // A lead byte at the very end takes nothing with it.
+    EXPECT_EQ(PathSteps("a\\\xB1", GbkLeadByte), (std::vector<std::string_view>{"a", "\xB1"}));
+}
+
+}  // namespace
