@@ -21,7 +21,6 @@ public:
     // The system's caption font at the DPI, in the weight the skin asks for. Made on first use for each
     // DPI; the few last used are kept, since windows on monitors of different scales take turns painting.
     HFONT CaptionFont(int dpi) const;
-    // The push buttons' pictures drawn in this skin.
     ButtonPictures& Pictures() const { return buttonPictures_; }
 
 private:

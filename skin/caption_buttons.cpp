@@ -81,3 +81,19 @@ CaptionButtons CaptionButtonsOf(HWND hwnd) {
     const CaptionButtons reported = FromTitleBarInfo(info, bounds);
     return reported.count > 0 ? reported : FromLayout(hwnd, bounds);
 }
+
+WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hitCode) {
+    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
+    switch (hitCode) {
+        case HTCLOSE:
+            return (GetClassLongPtrA(hwnd, GCL_STYLE) & CS_NOCLOSE) ? 0 : SC_CLOSE;
+        case HTMINBUTTON:
+            return (style & WS_MINIMIZEBOX) ? SC_MINIMIZE : 0;
+        case HTMAXBUTTON:
+            return (style & WS_MAXIMIZEBOX) ? (IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE) : 0;
+        case HTHELP:
+            return SC_CONTEXTHELP;
+        default:
+            return 0;
+    }
+}

@@ -19,3 +19,7 @@ struct CaptionButtons {
 // whatever visual style lays them out); elsewhere (Wine) as the default hit test lays them out from the
 // system's metrics and the window's style.
 CaptionButtons CaptionButtonsOf(HWND hwnd);
+
+// The command a press on the button sends, as the system's own caption would; 0 for a button that shows
+// greyed and does nothing: the close box of a class without one, a box the window's style leaves out.
+WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hitCode);

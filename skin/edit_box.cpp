@@ -31,7 +31,7 @@ void PaintBorder(HWND hwnd, HDC target) {
     BorrowedDc own(target ? nullptr : hwnd, BorrowedDc::WholeWindow);
     const HDC dc = target ? target : own.get();
     if (!dc) return;
-    const int saved = SaveDC(dc);
+    const SavedDcScope saved(dc);
     // Scroll bars sit inside the edge and keep the system's drawing.
     ExcludeClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
     const bool focused = GetFocus() == hwnd;
@@ -40,7 +40,6 @@ void PaintBorder(HWND hwnd, HDC target) {
     FillRect(dc, &outer, brush);
     SetDCBrushColor(dc, ToColorRef(skin.Color(focused ? ColorKey::EditFocusBorder : ColorKey::EditBorder)));
     FillFrame(dc, outer, std::min(skin::ScaleSizes(skin.look(), DpiOf(hwnd)).line, edge), brush);
-    RestoreDC(dc, saved);
 }
 
 bool HasScrollBars(HWND hwnd) { return (GetWindowLongPtrA(hwnd, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) != 0; }

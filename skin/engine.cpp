@@ -97,11 +97,6 @@ SkinnedWindow* FreeSlot() {
     return nullptr;
 }
 
-bool ClassIs(HWND hwnd, const char* name) {
-    char className[32];
-    return GetClassNameA(hwnd, className, sizeof(className)) > 0 && lstrcmpiA(className, name) == 0;
-}
-
 bool IsPlainPushButton(LONG_PTR style) {
     const LONG_PTR type = style & BS_TYPEMASK;
     return (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) && !(style & (BS_BITMAP | BS_ICON));
@@ -214,6 +209,11 @@ SkinnedWindow* FindSkinned(HWND hwnd) {
         if (window.inUse && !window.retired && window.hwnd == hwnd) return &window;
     }
     return nullptr;
+}
+
+bool ClassIs(HWND hwnd, const char* name) {
+    char className[32];
+    return GetClassNameA(hwnd, className, sizeof(className)) > 0 && lstrcmpiA(className, name) == 0;
 }
 
 LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {

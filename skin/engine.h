@@ -61,6 +61,9 @@ LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lPar
 // The engine's record of a window it draws; null for any other window.
 SkinnedWindow* FindSkinned(HWND hwnd);
 
+// Whether the window is of the named class, letter case aside.
+bool ClassIs(HWND hwnd, const char* name);
+
 // A push button kept from drawing itself draws again, and shows the state it is in now. Runs before a window
 // of the engine handles a notification, so that a click's handler never finds its button hidden or stale.
 void ShowHeldButton(SkinnedWindow& window);

@@ -44,20 +44,6 @@ bool MeasureFrame(HWND hwnd, const skin::Skin& look, FrameLayout& layout) {
     return layout.client.top > layout.border;  // there is a caption bar to draw
 }
 
-bool IsEnabled(HWND hwnd, LRESULT code) {
-    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
-    switch (code) {
-        case HTCLOSE:
-            return !(GetClassLongPtrA(hwnd, GCL_STYLE) & CS_NOCLOSE);
-        case HTMINBUTTON:
-            return (style & WS_MINIMIZEBOX) != 0;
-        case HTMAXBUTTON:
-            return (style & WS_MAXIMIZEBOX) != 0;
-        default:
-            return true;
-    }
-}
-
 HICON SmallIcon(HWND hwnd) {
     auto icon = reinterpret_cast<HICON>(SendMessageA(hwnd, WM_GETICON, ICON_SMALL2, 0));
     if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(hwnd, GCLP_HICONSM));
@@ -102,7 +88,7 @@ void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& butto
         const CaptionButton& button = buttons.items[i];
         // The rightmost button reaches the outline, as the eye expects of a flat caption.
         RECT box{button.left, layout.outline, i == 0 ? canvas.width() - layout.outline : button.right, bottom};
-        const bool enabled = IsEnabled(window.hwnd, button.hitCode);
+        const bool enabled = CaptionButtonCommand(window.hwnd, button.hitCode) != 0;
         const bool pressed = enabled && window.pressedPart == button.hitCode && window.pressedInside;
         const bool hot =
             enabled && !pressed && window.pressedPart == HTNOWHERE && window.hotPart == button.hitCode;
@@ -184,10 +170,9 @@ bool PaintFrame(SkinnedWindow& window, HDC dc) {
     if (!caption) return false;
     DrawCaption(window, *skin, layout, caption);
 
-    const int saved = SaveDC(target);
+    const SavedDcScope saved(target);
     ExcludeClipRect(target, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
     caption.CopyTo(target, 0, 0);
     DrawBorders(target, *skin, layout, window.active);
-    RestoreDC(target, saved);
     return true;
 }

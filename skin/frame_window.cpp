@@ -2,6 +2,7 @@
 // controls inside, and the caption bar with its buttons.
 #include <windows.h>
 
+#include "skin/caption_buttons.h"
 #include "skin/engine.h"
 #include "skin/frame_painter.h"
 
@@ -9,16 +10,11 @@ namespace {
 
 using skin::ColorKey;
 
-bool IsEditControl(HWND control) {
-    char className[16];
-    return GetClassNameA(control, className, sizeof(className)) > 0 && lstrcmpiA(className, "Edit") == 0;
-}
-
 // Answers WM_CTLCOLOR*: edit boxes get the edit colours, everything else the label colours on the
 // window's background. A control the window made transparent (a hollow brush, or WS_EX_TRANSPARENT)
 // stays transparent.
 LRESULT ColorControl(const AttachedSkin& skin, UINT message, HDC dc, HWND control, LRESULT ownAnswer) {
-    if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX || IsEditControl(control)) {
+    if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX || ClassIs(control, "Edit")) {
         const skin::Rgb text = skin.Color(ColorKey::EditText);
         const skin::Rgb background = skin.Color(ColorKey::EditBackground);
         SetTextColor(dc, ToColorRef(IsWindowEnabled(control) ? text : Blend(text, background, 0.45f)));
@@ -46,23 +42,6 @@ void SetHotPart(SkinnedWindow& window, LRESULT part) {
         TrackMouseEvent(&track);
     }
     Repaint(window);
-}
-
-// Only buttons that do something are pressed; the greyed maximise box of a fixed window is not.
-WPARAM CommandFor(HWND hwnd, LRESULT part) {
-    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
-    switch (part) {
-        case HTCLOSE:
-            return (GetClassLongPtrA(hwnd, GCL_STYLE) & CS_NOCLOSE) ? 0 : SC_CLOSE;
-        case HTMINBUTTON:
-            return (style & WS_MINIMIZEBOX) ? SC_MINIMIZE : 0;
-        case HTMAXBUTTON:
-            return (style & WS_MAXIMIZEBOX) ? (IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE) : 0;
-        case HTHELP:
-            return SC_CONTEXTHELP;
-        default:
-            return 0;
-    }
 }
 
 POINT ScreenPoint(HWND hwnd, LPARAM clientPoint) {
@@ -97,74 +76,117 @@ void FinishPress(SkinnedWindow& window, LPARAM clientPoint) {
     Repaint(window);
     if (!inside) return;
     const POINT point = ScreenPoint(window.hwnd, clientPoint);
-    SendMessageA(window.hwnd, WM_SYSCOMMAND, CommandFor(window.hwnd, part), MAKELPARAM(point.x, point.y));
+    SendMessageA(window.hwnd, WM_SYSCOMMAND, CaptionButtonCommand(window.hwnd, part),
+                 MAKELPARAM(point.x, point.y));
+}
+
+LRESULT OnEraseBackground(const SkinnedWindow& window, HDC dc) {
+    RECT client;
+    GetClientRect(window.hwnd, &client);
+    FillRect(dc, &client, CurrentSkin()->BackgroundBrush());
+    return 1;
+}
+
+LRESULT OnDialogColor(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT ownAnswer = CallNext(window, message, wParam, lParam);
+    if (!IsSkinned(window)) return ownAnswer;
+    return reinterpret_cast<LRESULT>(CurrentSkin()->BackgroundBrush());
+}
+
+LRESULT OnControlColor(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT ownAnswer = CallNext(window, message, wParam, lParam);
+    if (!IsSkinned(window)) return ownAnswer;
+    return ColorControl(*CurrentSkin(), message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
+                        ownAnswer);
+}
+
+LRESULT OnNcPaint(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PaintFrame(window, nullptr)) return 0;
+    return CallNext(window, message, wParam, lParam);
+}
+
+LRESULT OnPrint(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallNext(window, message, wParam, lParam);
+    if ((lParam & PRF_NONCLIENT) && IsSkinned(window)) PaintFrame(window, reinterpret_cast<HDC>(wParam));
+    return result;
+}
+
+// For messages while whose handling the system draws the caption directly, over ours: ours again after.
+LRESULT RepaintAfter(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallNext(window, message, wParam, lParam);
+    Repaint(window);
+    return result;
+}
+
+LRESULT OnNcActivate(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    window.active = wParam != FALSE;
+    return RepaintAfter(window, message, wParam, lParam);
+}
+
+// WM_NCMOUSEMOVE gives the part under the pointer, WM_NCMOUSELEAVE none.
+LRESULT OnNcHover(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT part) {
+    const LRESULT result = CallNext(window, message, wParam, lParam);
+    if (IsSkinned(window)) SetHotPart(window, part);
+    return result;
+}
+
+// Only buttons that do something are pressed; the greyed maximise box of a fixed window is not.
+LRESULT OnNcButtonDown(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto part = static_cast<LRESULT>(wParam);
+    if (CaptionButtonCommand(window.hwnd, part) == 0) return RepaintAfter(window, message, wParam, lParam);
+    StartPress(window, part);
+    return 0;
+}
+
+// Moved to a monitor of another scale: whatever the window itself does about it, everything in it is drawn
+// again at the new DPI, frame and caption buttons included.
+LRESULT OnDpiChanged(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallNext(window, message, wParam, lParam);
+    if (IsSkinned(window)) {
+        RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+    return result;
+}
+
+void OnCaptureChanged(SkinnedWindow& window, HWND newCapture) {
+    if (window.pressedPart == HTNOWHERE || newCapture == window.hwnd) return;
+    window.pressedPart = HTNOWHERE;
+    Repaint(window);
 }
 
 }  // namespace
 
 LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND hwnd = window.hwnd;
-    const AttachedSkin* skin = CurrentSkin();
     switch (message) {
-        case WM_ERASEBKGND: {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            FillRect(reinterpret_cast<HDC>(wParam), &client, skin->BackgroundBrush());
-            return 1;
-        }
+        case WM_ERASEBKGND:
+            return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
         case WM_CTLCOLORDLG:
-            CallNext(window, message, wParam, lParam);
-            return reinterpret_cast<LRESULT>(skin->BackgroundBrush());
+            return OnDialogColor(window, message, wParam, lParam);
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:
-        case WM_CTLCOLORLISTBOX: {
-            const LRESULT ownAnswer = CallNext(window, message, wParam, lParam);
-            if (!IsSkinned(window)) return ownAnswer;
-            return ColorControl(*CurrentSkin(), message, reinterpret_cast<HDC>(wParam),
-                                reinterpret_cast<HWND>(lParam), ownAnswer);
-        }
+        case WM_CTLCOLORLISTBOX:
+            return OnControlColor(window, message, wParam, lParam);
         case WM_NCPAINT:
-            if (PaintFrame(window, nullptr)) return 0;
-            break;
-        case WM_PRINT: {
-            const LRESULT result = CallNext(window, message, wParam, lParam);
-            if ((lParam & PRF_NONCLIENT) && IsSkinned(window)) PaintFrame(window, reinterpret_cast<HDC>(wParam));
-            return result;
-        }
+            return OnNcPaint(window, message, wParam, lParam);
+        case WM_PRINT:
+            return OnPrint(window, message, wParam, lParam);
         case WM_NCACTIVATE:
-            window.active = wParam != FALSE;
-            [[fallthrough]];
-        // The system draws the caption directly while handling these, over ours.
+            return OnNcActivate(window, message, wParam, lParam);
         case WM_SETTEXT:
         case WM_SETICON:
         case WM_NCLBUTTONUP:
         case WM_NCRBUTTONUP:
-        case WM_SYSCOMMAND: {
-            const LRESULT result = CallNext(window, message, wParam, lParam);
-            Repaint(window);
-            return result;
-        }
-        case WM_NCMOUSEMOVE: {
-            const LRESULT result = CallNext(window, message, wParam, lParam);
-            if (IsSkinned(window)) SetHotPart(window, static_cast<LRESULT>(wParam));
-            return result;
-        }
-        case WM_NCMOUSELEAVE: {
-            const LRESULT result = CallNext(window, message, wParam, lParam);
-            if (IsSkinned(window)) SetHotPart(window, HTNOWHERE);
-            return result;
-        }
+        case WM_SYSCOMMAND:
+            return RepaintAfter(window, message, wParam, lParam);
+        case WM_NCMOUSEMOVE:
+            return OnNcHover(window, message, wParam, lParam, static_cast<LRESULT>(wParam));
+        case WM_NCMOUSELEAVE:
+            return OnNcHover(window, message, wParam, lParam, HTNOWHERE);
         case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONDBLCLK: {
-            if (CommandFor(hwnd, static_cast<LRESULT>(wParam)) != 0) {
-                StartPress(window, static_cast<LRESULT>(wParam));
-                return 0;
-            }
-            const LRESULT result = CallNext(window, message, wParam, lParam);
-            Repaint(window);
-            return result;
-        }
+        case WM_NCLBUTTONDBLCLK:
+            return OnNcButtonDown(window, message, wParam, lParam);
+        // While a caption button is held, the mouse is captured and its moves and release are the press's.
         case WM_MOUSEMOVE:
             if (window.pressedPart == HTNOWHERE) break;
             FollowPress(window, lParam);
@@ -173,20 +195,10 @@ LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM 
             if (window.pressedPart == HTNOWHERE) break;
             FinishPress(window, lParam);
             return 0;
-        // Moved to a monitor of another scale: whatever the window itself does about it, everything in it is
-        // drawn again at the new DPI, frame and caption buttons included.
-        case WM_DPICHANGED: {
-            const LRESULT result = CallNext(window, message, wParam, lParam);
-            if (IsSkinned(window)) {
-                RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-            }
-            return result;
-        }
+        case WM_DPICHANGED:
+            return OnDpiChanged(window, message, wParam, lParam);
         case WM_CAPTURECHANGED:
-            if (window.pressedPart != HTNOWHERE && reinterpret_cast<HWND>(lParam) != hwnd) {
-                window.pressedPart = HTNOWHERE;
-                Repaint(window);
-            }
+            OnCaptureChanged(window, reinterpret_cast<HWND>(lParam));
             break;
     }
     return CallNext(window, message, wParam, lParam);

@@ -1,4 +1,5 @@
-// Scoped guards for the painters: paint and device-context scopes, selections, an off-screen canvas.
+// Scoped guards for the painters: paint and device-context scopes, selections, saved DC states, an off-screen
+// canvas.
 #pragma once
 
 #include <windows.h>
@@ -67,6 +68,21 @@ public:
 private:
     HDC dc_;
     HGDIOBJ old_;
+};
+
+// SaveDC, then RestoreDC: clipping and selections made within the scope end with it.
+class SavedDcScope {
+public:
+    explicit SavedDcScope(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    SavedDcScope(const SavedDcScope&) = delete;
+    SavedDcScope& operator=(const SavedDcScope&) = delete;
+    ~SavedDcScope() {
+        if (saved_ != 0) RestoreDC(dc_, saved_);
+    }
+
+private:
+    HDC dc_;
+    int saved_;
 };
 
 // An off-screen 32-bit top-down picture to draw into and copy out in one piece, so nothing flickers.

@@ -67,7 +67,6 @@ void DrawCaption(HDC dc, const ButtonPictureKey& key, RECT box) {
     DrawTextW(dc, text, length, &box, format);
 }
 
-// The look the button is in now.
 ButtonLook LookOf(const SkinnedWindow& window) {
     const HWND hwnd = window.hwnd;
     const bool enabled = IsWindowEnabled(hwnd);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/win32/dpi_lookup.h"
 #include "core/win32/unique_handle.h"
 
 inline constexpr UINT kDesignDpi = 96;
@@ -20,8 +21,6 @@ SIZE ScaleToDpi(SIZE design, UINT dpi);
 // The DPI the window system gives this program for the window: its monitor's where the system keeps one
 // per monitor (Windows 10 and later), the system's elsewhere.
 UINT WindowDpi(HWND window);
-// The system's DPI, the one the primary screen had when the user logged on.
-UINT SystemDpi();
 
 // The system's default GUI font at a DPI.
 UniqueFont GuiFontAt(UINT dpi);

@@ -1,6 +1,6 @@
 // One move-only owner for every kind of Win32 handle, with the "empty" value as part of its type, and
-// one alias per kind: kernel handles, snapshots, searches, keys, modules, hooks, GDI objects. Shared by
-// the launcher and the skin engine (header only).
+// one alias per kind: kernel handles, snapshots, searches, keys, modules, hooks, GDI objects, the screen's
+// DC. Shared by the launcher and the skin engine (header only).
 #pragma once
 
 #include <windows.h>
@@ -67,3 +67,6 @@ using UniqueBrush = UniqueResource<HandleTraits<HBRUSH, ::DeleteObject>>;
 using UniquePen = UniqueResource<HandleTraits<HPEN, ::DeleteObject>>;
 using UniqueBitmap = UniqueResource<HandleTraits<HBITMAP, ::DeleteObject>>;
 using UniqueMemoryDc = UniqueResource<HandleTraits<HDC, ::DeleteDC>>;
+// GetDC(nullptr): the screen's DC, borrowed from the window system and given back with ReleaseDC.
+inline int ReleaseScreenDc(HDC dc) { return ::ReleaseDC(nullptr, dc); }
+using UniqueScreenDc = UniqueResource<HandleTraits<HDC, ReleaseScreenDc>>;

@@ -12,6 +12,7 @@
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
 #include "core/win32/wide_text.h"
+#include "skin/gdi_guards.h"
 #include "tests/support/launcher_session.h"
 #include "tests/support/screen_capture.h"
 
@@ -72,14 +73,12 @@ int CaptionLines(const std::wstring& caption, const FontLine& font, int width) {
     UniqueFont made(::CreateFontW(font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
                                   WideFromAnsi(font.face).c_str()));
-    HDC screen = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(screen, made.get());
+    const UniqueScreenDc screen(::GetDC(nullptr));
+    const SelectScope selected(screen.get(), made.get());
     TEXTMETRICW metrics{};
-    ::GetTextMetricsW(screen, &metrics);
+    ::GetTextMetricsW(screen.get(), &metrics);
     RECT box{0, 0, width, 0};
-    ::DrawTextW(screen, caption.c_str(), static_cast<int>(caption.size()), &box, DT_CALCRECT | DT_WORDBREAK);
-    ::SelectObject(screen, old);
-    ::ReleaseDC(nullptr, screen);
+    ::DrawTextW(screen.get(), caption.c_str(), static_cast<int>(caption.size()), &box, DT_CALCRECT | DT_WORDBREAK);
     return metrics.tmHeight > 0 ? (box.bottom + metrics.tmHeight - 1) / metrics.tmHeight : 0;
 }
 
@@ -143,9 +142,7 @@ TEST_F(DpiTest, FontsScaleAndNoCaptionWrapsThatDoesNotWrapAtTheDesignScale) {
     // The default GUI font keeps its face and grows with the scale.
     LOGFONTW gui{};
     ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
-    HDC screen = ::GetDC(nullptr);
-    const int systemDpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
+    const int systemDpi = ::GetDeviceCaps(UniqueScreenDc(::GetDC(nullptr)).get(), LOGPIXELSY);
     EXPECT_EQ(fonts.at(kHelpButtonId).height, ::MulDiv(gui.lfHeight, dpi, systemDpi));
 
     const struct {

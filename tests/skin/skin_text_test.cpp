@@ -42,16 +42,14 @@ UniqueFont CaptionFont(const skin::Skin& look) {
 // The ink of one line of text as DrawTextW draws it on the background, with the font and colour given.
 Picture TextInk(const std::wstring& text, HFONT font, Rgb color, Rgb background) {
     constexpr int kWidth = 800, kHeight = 120;
-    PictureDc canvas(kWidth, kHeight);
-    canvas.Fill(background);
-    HGDIOBJ oldFont = SelectObject(canvas.dc(), font);
+    const Canvas canvas(nullptr, kWidth, kHeight);
+    canvas.Fill(RECT{0, 0, kWidth, kHeight}, background);
+    const SelectScope selected(canvas.dc(), font);
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), RGB(color.r, color.g, color.b));
     RECT area{20, 20, kWidth - 20, kHeight - 20};
     DrawTextW(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &area, DT_SINGLELINE | DT_NOPREFIX);
-    const Picture drawn = canvas.Read();
-    SelectObject(canvas.dc(), oldFont);
-    return InkIn(drawn, RECT{0, 0, kWidth, kHeight}, background);
+    return InkIn(PictureOf(canvas), RECT{0, 0, kWidth, kHeight}, background);
 }
 
 // Named after the code page the test ran under, so that the runs under other locales stand side by side.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "skin/pure/rounded_box.h"
 #include "skin/pure/scaled_sizes.h"
 
 TestWindows::Counts TestWindows::counts;
@@ -138,31 +137,13 @@ int Picture::CountNear(const RECT& area, skin::Rgb color, int tolerance) const {
     return count;
 }
 
-PictureDc::PictureDc(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!dc_ || !bitmap_) return;
-    bits_ = static_cast<uint32_t*>(bits);
-    oldBitmap_ = SelectObject(dc_.get(), bitmap_.get());
-}
-
-PictureDc::~PictureDc() {
-    // The bitmap must leave the DC before either is deleted.
-    if (oldBitmap_) SelectObject(dc_.get(), oldBitmap_);
-}
-
-void PictureDc::Fill(skin::Rgb color) const {
-    if (bits_) std::fill_n(bits_, static_cast<size_t>(width_) * height_, skin::PackPixel(color));
-}
-
-Picture PictureDc::Read() const {
-    Picture picture{width_, height_, std::vector<uint32_t>(static_cast<size_t>(width_) * height_)};
-    if (!bits_) return picture;
+Picture PictureOf(const Canvas& canvas) {
+    Picture picture{canvas.width(), canvas.height(),
+                    std::vector<uint32_t>(static_cast<size_t>(canvas.width()) * canvas.height())};
+    if (!canvas) return picture;
     GdiFlush();
-    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = bits_[i] & 0xFFFFFF;
+    std::ranges::transform(canvas.pixels(), picture.pixels.begin(),
+                           [](uint32_t pixel) { return pixel & 0xFFFFFF; });
     return picture;
 }
 
@@ -176,19 +157,19 @@ Picture CaptureWindow(HWND window) {
 Picture ScreenOf(HWND window) {
     RECT bounds;
     GetWindowRect(window, &bounds);
-    PictureDc picture(bounds.right - bounds.left, bounds.bottom - bounds.top);
-    HDC source = GetWindowDC(window);
-    BitBlt(picture.dc(), 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top, source, 0, 0, SRCCOPY);
-    ReleaseDC(window, source);
-    return picture.Read();
+    const Canvas picture(nullptr, bounds.right - bounds.left, bounds.bottom - bounds.top);
+    const BorrowedDc source(window, BorrowedDc::WholeWindow);
+    BitBlt(picture.dc(), 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top, source.get(), 0, 0,
+           SRCCOPY);
+    return PictureOf(picture);
 }
 
 Picture PrintWindowParts(HWND window, LPARAM parts) {
     RECT bounds;
     GetWindowRect(window, &bounds);
-    PictureDc picture(bounds.right - bounds.left, bounds.bottom - bounds.top);
+    const Canvas picture(nullptr, bounds.right - bounds.left, bounds.bottom - bounds.top);
     SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(picture.dc()), parts);
-    return picture.Read();
+    return PictureOf(picture);
 }
 
 RECT InkBounds(const Picture& picture, const RECT& area, skin::Rgb background) {
@@ -263,10 +244,8 @@ POINT InWindow(HWND window, HWND control, POINT point) {
 POINT InWindow(HWND window, POINT clientPoint) { return InWindow(window, window, clientPoint); }
 
 int ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    const UniqueScreenDc screen(GetDC(nullptr));
+    return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
 void MakeProcessDpiAware() {

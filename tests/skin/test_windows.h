@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/win32/unique_handle.h"
+#include "skin/gdi_guards.h"
 #include "skin/pure/skin_format.h"
 
 class SkinEngine {
@@ -38,27 +39,8 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-// A memory DC with a 32-bit top-down bitmap of the given size selected into it, to draw into and read back.
-class PictureDc {
-public:
-    PictureDc(int width, int height);
-    PictureDc(const PictureDc&) = delete;
-    PictureDc& operator=(const PictureDc&) = delete;
-    ~PictureDc();
-
-    HDC dc() const { return dc_.get(); }
-    // Paints every pixel in the colour, before anything is drawn.
-    void Fill(skin::Rgb color) const;
-    // What has been drawn so far.
-    Picture Read() const;
-
-private:
-    int width_, height_;
-    uint32_t* bits_ = nullptr;
-    UniqueMemoryDc dc_;
-    UniqueBitmap bitmap_;
-    HGDIOBJ oldBitmap_ = nullptr;
-};
+// What has been drawn so far on the canvas (the engine's off-screen picture).
+Picture PictureOf(const Canvas& canvas);
 
 // Repaints the window and everything in it, then copies what it shows, frame included.
 Picture CaptureWindow(HWND window);

@@ -5,20 +5,10 @@
 
 #include "core/win32/unique_handle.h"
 
-namespace {
-
-struct ScreenDc {
-    HDC dc = ::GetDC(nullptr);
-    ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
-};
-
-}  // namespace
-
 COLORREF WindowPixel(HWND window, POINT point) {
     HWND shown = ::WindowFromPoint(point);
     if (shown == nullptr || ::GetAncestor(shown, GA_ROOT) != window) return CLR_INVALID;
-    ScreenDc screen;
-    return ::GetPixel(screen.dc, point.x, point.y);
+    return ::GetPixel(UniqueScreenDc(::GetDC(nullptr)).get(), point.x, point.y);
 }
 
 RECT OuterRect(HWND window) {
@@ -30,16 +20,16 @@ RECT OuterRect(HWND window) {
 std::string ScreenArea(const RECT& area) {
     const int width = area.right - area.left, height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return {};
-    ScreenDc screen;
-    UniqueMemoryDc memory(::CreateCompatibleDC(screen.dc));
+    const UniqueScreenDc screen(::GetDC(nullptr));
+    UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
     BITMAPINFOHEADER header{
         sizeof header, width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};  // bottom-up, as BMP keeps it
     void* bits = nullptr;
-    UniqueBitmap bitmap(
-        ::CreateDIBSection(screen.dc, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueBitmap bitmap(::CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                           &bits, nullptr, 0));
     if (!memory || !bitmap) return {};
     HGDIOBJ old = ::SelectObject(memory.get(), bitmap.get());
-    const bool copied = ::BitBlt(memory.get(), 0, 0, width, height, screen.dc, area.left, area.top, SRCCOPY);
+    const bool copied = ::BitBlt(memory.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
     ::GdiFlush();
     ::SelectObject(memory.get(), old);
     if (!copied) return {};
