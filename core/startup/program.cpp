@@ -78,7 +78,7 @@ void OnCloseAllClicked() { CloseAllClients(); }
 void OnHelpClicked() { ShowHelpWindowModal(MainWindowHandle()); }
 
 // 编辑框1 changed: its text is mirrored into the registry value.
-void OnPathTextChanged() { WriteRegistryValue(1, kRegistryValueName, PathFieldText()); }
+void OnPathTextChanged() { WriteRegistryValue(RegistryRoot::ClassesRoot, kRegistryValueName, PathFieldText()); }
 
 constexpr MainWindowEvents kMainWindowEvents{
     OnMainWindowCreated,      // MainWindow created
