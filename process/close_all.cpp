@@ -8,13 +8,13 @@
 namespace {
 
 // The system's processes, terminated only once the image is confirmed to be of that name.
-ProcessControl SystemProcesses(std::string_view name, bool caseSensitive) {
+ProcessControl SystemProcesses(std::string_view name, LetterCase letterCase) {
     return ProcessControl{
         VisitProcesses,
         ProcessCreationTime,
-        [name, caseSensitive](uint32_t id) {
+        [name, letterCase](uint32_t id) {
             return TerminateProcessIfImage(id, [&](std::string_view imagePath) {
-                return ImagePathMatches(imagePath, name, caseSensitive, IsAnsiLeadByte);
+                return ImagePathMatches(imagePath, name, letterCase, IsAnsiLeadByte);
             });
         },
         DelayWithEvents,
@@ -23,10 +23,12 @@ ProcessControl SystemProcesses(std::string_view name, bool caseSensitive) {
 
 }  // namespace
 
-bool TerminateProcessByName(std::string_view name, bool caseSensitive, HandledProcesses* handledThisClick) {
+bool TerminateProcessByName(std::string_view name, LetterCase letterCase, HandledProcesses* handledThisClick) {
     HandledProcesses none;
-    return TerminateFirstProcess(SystemProcesses(name, caseSensitive), name, caseSensitive,
+    return TerminateFirstProcess(SystemProcesses(name, letterCase), name, letterCase,
                                  handledThisClick ? *handledThisClick : none);
 }
 
-void CloseAllClients() { CloseAllProcesses(SystemProcesses(kClientExecutableName, false), kClientExecutableName); }
+void CloseAllClients() {
+    CloseAllProcesses(SystemProcesses(kClientExecutableName, LetterCase::Ignored), kClientExecutableName);
+}

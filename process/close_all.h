@@ -6,7 +6,7 @@
 // Terminates the first process of that name with exit code 0, after checking that the opened process still
 // runs an executable of that name. True when the termination was done. With a click's record, processes
 // the click has handled are passed over and the one tried is added, ended or not.
-bool TerminateProcessByName(std::string_view name, bool caseSensitive = false,
+bool TerminateProcessByName(std::string_view name, LetterCase letterCase = LetterCase::Ignored,
                             HandledProcesses* handledThisClick = nullptr);
 
 // Counts the running clients once, then makes that many passes, each terminating one client that the click

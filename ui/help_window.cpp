@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/win32/disabled_window.h"
 #include "core/win32/unique_handle.h"
 #include "resources/texts.h"
 #include "ui/window_class.h"
@@ -27,11 +28,9 @@ public:
     HWND Build(HWND owner);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Disables the window for as long as the help window is open.
-    void DisableWhileOpen(HWND window);
-    // Gives the disabled window its earlier state back. This comes before the help window is destroyed, or
-    // no window would be active afterwards.
-    void RestoreDisabledWindow();
+    void DisableWhileOpen(HWND owner) { disabledOwner_.emplace(owner); }
+    // The owner's state comes back before the help window is destroyed, so that the owner is activated.
+    void RestoreOwner() { disabledOwner_.reset(); }
 
 private:
     LRESULT OnLabelColor(HDC dc);
@@ -39,9 +38,7 @@ private:
     void OnClose();
 
     std::optional<Fonts> fonts_;
-
-    HWND disabledWindow_ = nullptr;
-    bool wasEnabled_ = true;
+    std::optional<DisabledWindow> disabledOwner_;
 };
 
 HWND HelpWindow::Build(HWND owner) {
@@ -63,19 +60,6 @@ void HelpWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
     fonts_.emplace(std::move(fonts));
 }
 
-void HelpWindow::DisableWhileOpen(HWND window) {
-    if (window == nullptr) return;
-    disabledWindow_ = window;
-    // EnableWindow returns whether the window was disabled before.
-    wasEnabled_ = ::EnableWindow(window, FALSE) == FALSE;
-}
-
-void HelpWindow::RestoreDisabledWindow() {
-    if (disabledWindow_ == nullptr) return;
-    ::EnableWindow(disabledWindow_, wasEnabled_ ? TRUE : FALSE);
-    disabledWindow_ = nullptr;
-}
-
 // The label is transparent: the window background shows through its text.
 LRESULT HelpWindow::OnLabelColor(HDC dc) {
     ::SetBkMode(dc, TRANSPARENT);
@@ -84,7 +68,7 @@ LRESULT HelpWindow::OnLabelColor(HDC dc) {
 }
 
 void HelpWindow::OnClose() {
-    RestoreDisabledWindow();
+    RestoreOwner();
     ::DestroyWindow(hwnd());
 }
 
@@ -128,6 +112,6 @@ void ShowHelpWindowModal(HWND owner) {
     ::ShowWindow(window, SW_SHOWNORMAL);
     ::UpdateWindow(window);
     RunModalLoop(window);
-    help.RestoreDisabledWindow();
+    help.RestoreOwner();
     if (::IsWindow(window)) ::DestroyWindow(window);
 }

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/win32/event_gate.h"
 #include "resources/texts.h"
@@ -44,51 +45,56 @@ struct Fonts {
     }
 };
 
-class MainWindow : public WindowClass<MainWindow> {
+class MainWindow : public WindowClass<MainWindow>, private PathField {
 public:
-    HWND Build();
+    explicit MainWindow(const MainWindowEvents& events) : events_(events) {}
+
+    HWND Load();
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    MainWindowEvents events{};
-    HWND pathField = nullptr;
-    // The notification the edit box sends while the program sets its text is not passed on.
-    bool settingPathText = false;
-
 private:
+    HWND Build();
+    PathField& Field() { return *this; }
+    Text Read() const override;
+    void Show(const Text& text) override;
+
     void OnCommand(int id, int code);
     void OnBackgroundPressed();
     LRESULT OnEditColor(HDC dc);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy();
 
-    UINT dpi_ = kDesignDpi;
+    const MainWindowEvents events_;
+    HWND pathField_ = nullptr;
+    // The notification the edit box sends while the program sets its text is not passed on.
+    bool settingPathText_ = false;
     std::optional<Fonts> fonts_;
 };
 
-MainWindow mainWindow;
-
-void Raise(void (*routine)()) {
-    if (routine != nullptr && EventsDelivered()) routine();
+// Events are raised only while delivery is open, and only to the routines the table has.
+template <typename... Arguments, typename... Given>
+void Raise(void (*routine)(Arguments...), Given&&... arguments) {
+    if (routine != nullptr && EventsDelivered()) routine(std::forward<Given>(arguments)...);
 }
 
 void MainWindow::OnCommand(int id, int code) {
     if (id == kPathFieldId) {
-        if (code == EN_CHANGE && !settingPathText) Raise(events.pathTextChanged);
+        if (code == EN_CHANGE && !settingPathText_) Raise(events_.pathTextChanged, Read());
         return;
     }
     if (code != BN_CLICKED) return;
     switch (id) {
         case kGetPathButtonId:
-            Raise(events.getClientPathClicked);
+            Raise(events_.getClientPathClicked, Field());
             break;
         case kLaunchButtonId:
-            Raise(events.launchInstanceClicked);
+            Raise(events_.launchInstanceClicked, Read());
             break;
         case kCloseAllButtonId:
-            Raise(events.closeAllClicked);
+            Raise(events_.closeAllClicked);
             break;
         case kHelpButtonId:
-            Raise(events.helpClicked);
+            Raise(events_.helpClicked, hwnd());
             break;
         default:
             break;
@@ -109,7 +115,7 @@ LRESULT MainWindow::OnEditColor(HDC dc) {
 
 void MainWindow::OnDestroy() {
     StopEventDelivery();
-    pathField = nullptr;
+    pathField_ = nullptr;
     ::PostQuitMessage(0);
 }
 
@@ -136,7 +142,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // The controls move and take fonts of the new scale; the old fonts go once nothing uses them.
 void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
-    dpi_ = dpi;
     TakeSuggestedRect(hwnd(), suggested);
     Fonts fonts(dpi);
     ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts.gui.get()), FALSE);
@@ -145,51 +150,55 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 HWND MainWindow::Build() {
-    dpi_ = CreateCentred(WS_EX_TOPMOST, kClassName, kMainWindowCaption, kFixedFrameStyle, kDesignSize, nullptr);
-    if (dpi_ == 0) return nullptr;
+    const UINT dpi =
+        CreateCentred(WS_EX_TOPMOST, kClassName, kMainWindowCaption, kFixedFrameStyle, kDesignSize, nullptr);
+    if (dpi == 0) return nullptr;
     const HWND window = hwnd();
-    fonts_.emplace(dpi_);
+    fonts_.emplace(dpi);
     ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->gui.get()), FALSE);
     for (const ControlDesign& control : kControls) {
-        HWND created = AddControl(window, control, dpi_, fonts_->For(control.id));
-        if (control.id == kPathFieldId) pathField = created;
+        HWND created = AddControl(window, control, dpi, fonts_->For(control.id));
+        if (control.id == kPathFieldId) pathField_ = created;
     }
     // The field has no length limit of its own.
-    ::SendMessageW(pathField, EM_SETLIMITTEXT, 0, 0);
+    ::SendMessageW(pathField_, EM_SETLIMITTEXT, 0, 0);
     CloseOnEscape(window);
     return window;
 }
 
-}  // namespace
-
-HWND LoadMainWindow(const MainWindowEvents& events) {
-    mainWindow.events = events;
-    HWND window = LoadWindow([] { return mainWindow.Build(); });
+HWND MainWindow::Load() {
+    HWND window = LoadWindow([this] { return Build(); });
     if (window == nullptr) return nullptr;
-    Raise(mainWindow.events.created);
+    Raise(events_.created, window, Field());
     if (!::IsWindow(window)) return window;
     ::ShowWindow(window, SW_SHOWNORMAL);
     ::UpdateWindow(window);
     return window;
 }
 
-HWND MainWindowHandle() { return mainWindow.hwnd(); }
-
 // The field holds UTF-16; the program's texts of it are in the system's ANSI code page.
-Text PathFieldText() {
-    if (mainWindow.pathField == nullptr) return Text();
-    int length = ::GetWindowTextLengthW(mainWindow.pathField);
+Text MainWindow::Read() const {
+    if (pathField_ == nullptr) return Text();
+    int length = ::GetWindowTextLengthW(pathField_);
     if (length <= 0) return Text();
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    int copied = ::GetWindowTextW(mainWindow.pathField, text.data(), length + 1);
+    int copied = ::GetWindowTextW(pathField_, text.data(), length + 1);
     text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
     return AnsiFromWide(text);
 }
 
-void SetPathFieldText(const Text& text) {
-    if (mainWindow.pathField == nullptr) return;
-    mainWindow.settingPathText = true;
-    ::SetWindowTextW(mainWindow.pathField, WideFromAnsi(text).c_str());
-    mainWindow.settingPathText = false;
-    Raise(mainWindow.events.pathTextChanged);
+void MainWindow::Show(const Text& text) {
+    if (pathField_ == nullptr) return;
+    settingPathText_ = true;
+    ::SetWindowTextW(pathField_, WideFromAnsi(text).c_str());
+    settingPathText_ = false;
+    Raise(events_.pathTextChanged, Read());
+}
+
+}  // namespace
+
+// The process has one main window, which lives until the process ends; its state is its own.
+HWND LoadMainWindow(const MainWindowEvents& events) {
+    static MainWindow window(events);
+    return window.Load();
 }

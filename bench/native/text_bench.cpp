@@ -85,7 +85,8 @@ void MemmemOver(benchmark::State& state, const char* kind) {
 void ReplaceTextOver(benchmark::State& state, const char* kind) {
     const std::string& text = Cached(kind);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReplaceText(text, kNeedle, "</app>", std::nullopt, std::nullopt, true));
+        benchmark::DoNotOptimize(
+            ReplaceText(text, kNeedle, "</app>", std::nullopt, std::nullopt, LetterCase::Matters));
     SetBytes(state, text.size());
 }
 

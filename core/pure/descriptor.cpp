@@ -15,7 +15,7 @@ constexpr std::string_view kCdataClose = "]]>";
 constexpr std::size_t kOutside = std::string_view::npos;
 
 Text ExpandQuotes(std::string_view marker) {
-    return ReplaceText(marker, kQuotePlaceholder, "\"", std::nullopt, std::nullopt, true);
+    return ReplaceText(marker, kQuotePlaceholder, "\"", std::nullopt, std::nullopt, LetterCase::Matters);
 }
 
 // Tells, for positions asked in increasing order, whether a byte lies in a comment or CDATA section. The
@@ -83,13 +83,13 @@ bool IsLauncherWrittenId(std::string_view idValue) {
 }  // namespace
 
 Text TextBetween(std::string_view text, std::string_view left, std::string_view right, int32_t start,
-                 bool caseSensitive) {
+                 LetterCase letterCase) {
     Text leftMarker = ExpandQuotes(left);
     Text rightMarker = ExpandQuotes(right);
-    int32_t p = FindText(text, leftMarker, start, !caseSensitive);
+    int32_t p = FindText(text, leftMarker, start, letterCase);
     if (p == -1) return Text();
     p += TextLength(leftMarker);
-    int32_t q = FindText(text, rightMarker, p, !caseSensitive);
+    int32_t q = FindText(text, rightMarker, p, letterCase);
     if (q == -1) return Text();
     return MidText(text, p, q - p);
 }
@@ -97,11 +97,11 @@ Text TextBetween(std::string_view text, std::string_view left, std::string_view 
 std::optional<Text> FindDescriptorId(std::string_view descriptor) {
     SectionScanner sections(descriptor);
     for (int32_t from = 1;;) {
-        const int32_t p = FindText(descriptor, kIdOpen, from, true);
+        const int32_t p = FindText(descriptor, kIdOpen, from, LetterCase::Ignored);
         if (p == -1) return std::nullopt;
         const std::size_t sectionEnd = sections.SectionEndAt(static_cast<std::size_t>(p - 1));
         // From p on the walk finds this very marker again, then its "</id>".
-        if (sectionEnd == kOutside) return TextBetween(descriptor, kIdOpen, kIdClose, p, false);
+        if (sectionEnd == kOutside) return TextBetween(descriptor, kIdOpen, kIdClose, p, LetterCase::Ignored);
         from = StartAt(sectionEnd);
     }
 }
@@ -124,7 +124,7 @@ Text ReplaceDescriptorElements(std::string_view descriptor, std::string_view ele
     Text result;
     std::size_t copied = 0;
     for (int32_t from = 1;;) {
-        const int32_t p = FindText(descriptor, element, from, false);
+        const int32_t p = FindText(descriptor, element, from, LetterCase::Matters);
         if (p == -1) break;
         const auto at = static_cast<std::size_t>(p - 1);
         const std::size_t sectionEnd = sections.SectionEndAt(at);

@@ -14,7 +14,7 @@ enum class DescriptorRewrite { Reset, Increment };
 
 // "#引号" in either marker stands for one double-quote character.
 Text TextBetween(std::string_view text, std::string_view left, std::string_view right, int32_t start,
-                 bool caseSensitive);
+                 LetterCase letterCase);
 
 // The id element's value; nothing when no "<id>" stands outside comments and CDATA sections.
 std::optional<Text> FindDescriptorId(std::string_view descriptor);

@@ -13,11 +13,11 @@ unsigned char FoldAscii(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') ? static_cast<unsigned char>(byte + 0x20) : byte;
 }
 
-bool MatchesAt(std::string_view text, std::size_t at, std::string_view find, bool ignoreCase) {
+bool MatchesAt(std::string_view text, std::size_t at, std::string_view find, LetterCase letterCase) {
     for (std::size_t k = 0; k < find.size(); ++k) {
         auto a = static_cast<unsigned char>(text[at + k]);
         auto b = static_cast<unsigned char>(find[k]);
-        if (ignoreCase ? FoldAscii(a) != FoldAscii(b) : a != b) return false;
+        if (letterCase == LetterCase::Ignored ? FoldAscii(a) != FoldAscii(b) : a != b) return false;
     }
     return true;
 }
@@ -52,8 +52,8 @@ std::size_t WalkTo(std::string_view text, std::size_t i, std::size_t target) {
 }
 
 // The first place at or after `from` where find's bytes stand, whether or not a character starts there.
-std::size_t NextCandidate(std::string_view text, std::size_t from, std::string_view find, bool ignoreCase) {
-    if (!ignoreCase) return text.find(find, from);
+std::size_t NextCandidate(std::string_view text, std::size_t from, std::string_view find, LetterCase letterCase) {
+    if (letterCase == LetterCase::Matters) return text.find(find, from);
     const auto first = static_cast<unsigned char>(find[0]);
     const bool letter = FoldAscii(first) != first || (first >= 'a' && first <= 'z');
     for (std::size_t p = from; text.size() - p >= find.size(); ++p) {
@@ -61,15 +61,15 @@ std::size_t NextCandidate(std::string_view text, std::size_t from, std::string_v
             p = text.find(static_cast<char>(first), p);
             if (p == std::string_view::npos || text.size() - p < find.size()) break;
         }
-        if (MatchesAt(text, p, find, true)) return p;
+        if (MatchesAt(text, p, find, LetterCase::Ignored)) return p;
     }
     return std::string_view::npos;
 }
 
 // The first match that begins at a character start, walking from the character start i.
-std::size_t NextMatch(std::string_view text, std::size_t i, std::string_view find, bool ignoreCase) {
+std::size_t NextMatch(std::string_view text, std::size_t i, std::string_view find, LetterCase letterCase) {
     while (i < text.size()) {
-        std::size_t candidate = NextCandidate(text, i, find, ignoreCase);
+        std::size_t candidate = NextCandidate(text, i, find, letterCase);
         if (candidate == std::string_view::npos) break;
         i = WalkTo(text, i, candidate);
         if (i == candidate) return candidate;
@@ -94,22 +94,22 @@ int CompareText(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-int32_t FindText(std::string_view text, std::string_view find, int32_t start, bool ignoreCase) {
+int32_t FindText(std::string_view text, std::string_view find, int32_t start, LetterCase letterCase) {
     std::size_t i = WalkStart(start);
     if (i >= text.size()) return -1;
     if (find.empty()) return 1;
-    std::size_t match = NextMatch(text, i, find, ignoreCase);
+    std::size_t match = NextMatch(text, i, find, letterCase);
     return match == std::string_view::npos ? -1 : static_cast<int32_t>(match + 1);
 }
 
 Text ReplaceText(std::string_view text, std::string_view find, std::string_view replacement,
-                 std::optional<int32_t> start, std::optional<int32_t> count, bool caseSensitive) {
+                 std::optional<int32_t> start, std::optional<int32_t> count, LetterCase letterCase) {
     std::size_t i = WalkStart(start.value_or(1));
     if (text.empty() || find.empty() || i >= text.size() || count == 0) return Text(text);
 
     Text result(text.substr(0, i));
     int64_t made = 0;
-    for (std::size_t match; (match = NextMatch(text, i, find, !caseSensitive)) != std::string_view::npos;) {
+    for (std::size_t match; (match = NextMatch(text, i, find, letterCase)) != std::string_view::npos;) {
         result.append(text.substr(i, match - i)).append(replacement);
         i = match + find.size();
         if (count && ++made == *count) break;

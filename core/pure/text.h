@@ -3,7 +3,7 @@
 // A Text holds no zero byte; a ByteString may hold any bytes. Positions are 1-based byte positions.
 // FindText, ReplaceText and LowerText step over double-byte characters: every byte with its high bit set
 // is taken with the byte after it as one unit, counted from where the walk starts. No code page is
-// consulted. Where letter case is ignored, only ASCII A-Z/a-z fold.
+// consulted.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,9 @@
 
 using Text = std::string;
 using ByteString = std::string;
+
+// Whether texts match only with the same letter case. Where case is ignored, only ASCII A-Z/a-z fold.
+enum class LetterCase { Matters, Ignored };
 
 int32_t TextLength(std::string_view text);
 
@@ -27,11 +30,12 @@ Text JoinText(std::string_view first, Parts&&... rest) {
 int CompareText(std::string_view a, std::string_view b);
 
 // The 1-based position of find in text, or -1. A start of 0, 1 or below means the first byte.
-int32_t FindText(std::string_view text, std::string_view find, int32_t start = 1, bool ignoreCase = false);
+int32_t FindText(std::string_view text, std::string_view find, int32_t start = 1,
+                 LetterCase letterCase = LetterCase::Matters);
 
 // Replaces find by replacement from start on; an omitted count replaces every occurrence.
 Text ReplaceText(std::string_view text, std::string_view find, std::string_view replacement,
-                 std::optional<int32_t> start, std::optional<int32_t> count, bool caseSensitive);
+                 std::optional<int32_t> start, std::optional<int32_t> count, LetterCase letterCase);
 
 Text MidText(std::string_view text, int32_t start, int32_t count);
 Text LeftText(std::string_view text, int32_t count);

@@ -4,6 +4,7 @@
 
 #include "core/pure/paths.h"
 #include "core/win32/descriptor_file.h"
+#include "core/win32/disabled_window.h"
 #include "core/win32/environment.h"
 #include "core/win32/event_gate.h"
 #include "core/win32/message_loop.h"
@@ -22,10 +23,13 @@
 
 namespace {
 
-// Start-up: the saved install directory goes into the path field, whose text-changed event then writes
-// the registry value.
-void RestoreSettings() {
-    SetPathFieldText(ReadIniValue(SettingsFileName(), kSettingsSection, kSettingsKey, Text()));
+// The window that the consent prompt for rights is shown over, known from the main window's created event,
+// which may already need it.
+HWND rightsPromptOwner = nullptr;
+
+bool RequestGrantOverDisabledOwner(const Text& descriptorPath) {
+    DisabledWindow disabled(rightsPromptOwner);
+    return RequestDescriptorWriteGrant(descriptorPath, rightsPromptOwner);
 }
 
 // A descriptor write refused for want of rights (a client installed below Program Files): a copy of the
@@ -38,47 +42,45 @@ bool RequestDescriptorRightsOnce(const Text& descriptorPath) {
     static bool requested = false;
     if (requested) return false;
     requested = true;
-    const HWND window = MainWindowHandle();
     const HWND focus = ::GetFocus();
     ::SetFocus(nullptr);
-    const bool wasEnabled = ::EnableWindow(window, FALSE) == FALSE;
-    const bool granted = RequestDescriptorWriteGrant(descriptorPath, window);
-    ::EnableWindow(window, wasEnabled ? TRUE : FALSE);
+    const bool granted = RequestGrantOverDisabledOwner(descriptorPath);
     if (focus != nullptr && ::IsWindow(focus)) ::SetFocus(focus);
     return granted;
 }
 
-// Skin, settings, then the descriptor reset below the restored directory; the window is shown afterwards.
-void OnMainWindowCreated() {
+// Skin, then the saved install directory goes into the path field, whose text-changed event writes the
+// registry value; then the descriptor below it is reset. The window is shown afterwards.
+void OnMainWindowCreated(HWND window, PathField& field) {
+    rightsPromptOwner = window;
     ApplySkin(2);
-    RestoreSettings();
-    RewriteDescriptorFile(PathFieldText(), DescriptorRewrite::Reset);
+    field.Show(ReadIniValue(SettingsFileName(), kSettingsSection, kSettingsKey, Text()));
+    RewriteDescriptorFile(field.Read(), DescriptorRewrite::Reset);
 }
 
 // 按钮2: a running client's install directory goes into the path field and the settings file. A saved
 // directory is never replaced by an empty text.
-void OnGetClientPathClicked() {
+void OnGetClientPathClicked(PathField& field) {
     Text directory = FindClientInstallDirectory();
     if (directory.empty()) return;
-    SetPathFieldText(directory);
+    field.Show(directory);
     // Saved as the field reads back, after its text-changed event has run.
-    WriteIniValue(SettingsFileName(), kSettingsSection, kSettingsKey, PathFieldText());
+    const Text shown = field.Read();
+    WriteIniValue(SettingsFileName(), kSettingsSection, kSettingsKey, shown);
     // The next launch raises the id here: the descriptor is written back unchanged now, so that a folder
     // that refuses the write asks for rights at once, not at the launch.
-    WriteDescriptorBack(PathFieldText());
+    WriteDescriptorBack(shown);
 }
 
-// 按钮1.
-void OnLaunchInstanceClicked() { LaunchClient(PathFieldText()); }
+void OnLaunchInstanceClicked(const Text& path) { LaunchClient(path); }
 
-// 按钮3.
 void OnCloseAllClicked() { CloseAllClients(); }
 
-// 按钮4: the help window, modally.
-void OnHelpClicked() { ShowHelpWindowModal(MainWindowHandle()); }
+void OnHelpClicked(HWND window) { ShowHelpWindowModal(window); }
 
-// 编辑框1 changed: its text is mirrored into the registry value.
-void OnPathTextChanged() { WriteRegistryValue(1, kRegistryValueName, PathFieldText()); }
+void OnPathTextChanged(const Text& path) {
+    WriteRegistryValue(RegistryRoot::ClassesRoot, kRegistryValueName, path);
+}
 
 constexpr MainWindowEvents kMainWindowEvents{
     OnMainWindowCreated,      // MainWindow created
@@ -89,7 +91,6 @@ constexpr MainWindowEvents kMainWindowEvents{
     OnPathTextChanged,        // 编辑框1 text changed
 };
 
-// Event delivery stops, then the skin engine is unloaded.
 void RunExitSequence() {
     StopEventDelivery();
     UnloadSkinLibrary();

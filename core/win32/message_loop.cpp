@@ -50,8 +50,9 @@ void DelayWithEvents(int32_t ms) {
     // Elapsed time in unsigned arithmetic stays right across the tick count's wrap-around.
     const DWORD started = ::GetTickCount();
     const DWORD length = static_cast<DWORD>(ms);
+    // One pass empties the queue, messages posted by the handlers it runs included, so the pass made just
+    // before the time is read leaves nothing waiting when the pause ends.
     for (;;) {
-        ProcessPendingMessages();
         ProcessPendingMessages();
         DWORD elapsed = ::GetTickCount() - started;
         if (elapsed > length) break;
@@ -59,6 +60,4 @@ void DelayWithEvents(int32_t ms) {
         // (MWMO_INPUTAVAILABLE would return at once, again and again, while one is waiting).
         ::MsgWaitForMultipleObjectsEx(0, nullptr, length - elapsed + 1, QS_ALLINPUT, 0);
     }
-    ProcessPendingMessages();
-    ProcessPendingMessages();
 }

@@ -38,8 +38,8 @@ Started Start(const Text& commandLine, int showMode) {
 
 }  // namespace
 
-bool RunProgram(const Text& commandLine, bool wait, int showMode) {
-    if (!wait) return StartUntilIdle(commandLine, showMode).processId != 0;
+bool RunProgram(const Text& commandLine, WaitFor waitFor, int showMode) {
+    if (waitFor == WaitFor::Idle) return StartUntilIdle(commandLine, showMode).processId != 0;
     Started started = Start(commandLine, showMode);
     if (!started.process) return false;
     ::WaitForSingleObject(started.process.get(), INFINITE);

@@ -9,9 +9,13 @@
 // 6 minimised without activation; values outside 1..6 are clamped.
 constexpr int kShowNormal = 2;
 
-// Starts the command line unchanged (the platform's parsing decides which file runs), then waits until
-// the process ends (wait) or is idle for input, at most 1000 ms. False when it could not be started.
-bool RunProgram(const Text& commandLine, bool wait, int showMode = kShowNormal);
+// How long RunProgram waits for the process it started: until it is idle for input, at most 1000 ms, or
+// until it has ended.
+enum class WaitFor { Idle, End };
+
+// Starts the command line unchanged (the platform's parsing decides which file runs), then waits for it.
+// False when it could not be started.
+bool RunProgram(const Text& commandLine, WaitFor waitFor, int showMode = kShowNormal);
 
 // A program started by StartUntilIdle, as the wait for it left it.
 struct StartedProgram {

@@ -63,15 +63,15 @@ bool PrepareFileFor(const std::wstring& file, const std::wstring& section, const
     return created && ::WriteFile(created.get(), mark, sizeof mark, &written, nullptr) && written == sizeof mark;
 }
 
-HKEY RootKey(int root) {
+HKEY RootKey(RegistryRoot root) {
     switch (root) {
-        case 1:
+        case RegistryRoot::ClassesRoot:
             return HKEY_CLASSES_ROOT;
-        case 2:
+        case RegistryRoot::CurrentConfig:
             return HKEY_CURRENT_CONFIG;
-        case 4:
+        case RegistryRoot::LocalMachine:
             return HKEY_LOCAL_MACHINE;
-        case 5:
+        case RegistryRoot::Users:
             return HKEY_USERS;
         default:
             return HKEY_CURRENT_USER;
@@ -104,7 +104,7 @@ bool WriteIniValue(const std::wstring& file, const Text& section, const Text& ke
            FALSE;
 }
 
-bool WriteRegistryValue(int root, const Text& fullPath, const Text& value) {
+bool WriteRegistryValue(RegistryRoot root, const Text& fullPath, const Text& value) {
     std::size_t slash = LastBackslashIndex(fullPath);
     Text keyPath = slash == std::string_view::npos ? Text() : fullPath.substr(0, slash);
     Text valueName = slash == std::string_view::npos ? fullPath : fullPath.substr(slash + 1);

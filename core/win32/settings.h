@@ -28,6 +28,9 @@ Text ReadIniValue(const std::wstring& file, const Text& section, const Text& key
 // False when the file cannot be written, or is an ANSI file that cannot hold the names or the value.
 bool WriteIniValue(const std::wstring& file, const Text& section, const Text& key, const Text& value);
 
-// Root 1 HKEY_CLASSES_ROOT, 2 HKEY_CURRENT_CONFIG, 3 HKEY_CURRENT_USER, 4 HKEY_LOCAL_MACHINE, 5 HKEY_USERS,
-// any other HKEY_CURRENT_USER. The full path splits at its last backslash into key path and value name.
-bool WriteRegistryValue(int root, const Text& fullPath, const Text& value);
+// The registry's roots, numbered as the program has always numbered them; any other number is
+// HKEY_CURRENT_USER.
+enum class RegistryRoot { ClassesRoot = 1, CurrentConfig = 2, CurrentUser = 3, LocalMachine = 4, Users = 5 };
+
+// The full path splits at its last backslash into key path and value name.
+bool WriteRegistryValue(RegistryRoot root, const Text& fullPath, const Text& value);

@@ -17,11 +17,11 @@ bool HandledAlready(const ProcessControl& system, const HandledProcesses& handle
 
 }  // namespace
 
-uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view name, bool caseSensitive,
+uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view name, LetterCase letterCase,
                                   const HandledProcesses& handled) {
     uint32_t chosen = 0;
     system.walk([&](const ProcessEntry& process) {
-        if (!ExecutableNameMatches(process.exeName, name, caseSensitive)) return true;
+        if (!ExecutableNameMatches(process.exeName, name, letterCase)) return true;
         if (HandledAlready(system, handled, process.id)) return true;
         chosen = process.id;
         return false;
@@ -29,9 +29,9 @@ uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view
     return chosen;
 }
 
-bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, bool caseSensitive,
+bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, LetterCase letterCase,
                            HandledProcesses& handled) {
-    const uint32_t chosen = ChooseProcessToTerminate(system, name, caseSensitive, handled);
+    const uint32_t chosen = ChooseProcessToTerminate(system, name, letterCase, handled);
     if (chosen == 0) return false;
     const Termination termination = system.terminate(chosen);
     handled.insert(ProcessIdentity{chosen, termination.creationTime});
@@ -41,12 +41,12 @@ bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, 
 void CloseAllProcesses(const ProcessControl& system, std::string_view name) {
     std::size_t passes = 0;
     system.walk([&](const ProcessEntry& process) {
-        if (ExecutableNameMatches(process.exeName, name, false)) ++passes;
+        if (ExecutableNameMatches(process.exeName, name, LetterCase::Ignored)) ++passes;
         return true;
     });
     HandledProcesses handled;
     for (std::size_t pass = 0; pass < passes; ++pass) {
-        TerminateFirstProcess(system, name, false, handled);
+        TerminateFirstProcess(system, name, LetterCase::Ignored, handled);
         system.pause(kPauseAfterPassMs);
     }
 }

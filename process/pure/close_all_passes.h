@@ -45,11 +45,11 @@ struct ProcessControl {
 // handled; 0 when there is none. A handled id that now names a process created since is a new process;
 // one whose creation time cannot be had now, or could not be then, counts as handled. The walk stops at the
 // chosen entry, since a pass needs nothing after it.
-uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view name, bool caseSensitive,
+uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view name, LetterCase letterCase,
                                   const HandledProcesses& handled);
 
 // One pass: ends the chosen process and adds it to the handled ones, ended or not. True when it was ended.
-bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, bool caseSensitive,
+bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, LetterCase letterCase,
                            HandledProcesses& handled);
 
 // A close-all click: counts the processes of that name (ASCII case ignored) once, then makes that many

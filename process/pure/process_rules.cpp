@@ -9,8 +9,8 @@ constexpr std::string_view kNtPathPrefix = "\\??\\";
 
 }  // namespace
 
-bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive) {
-    if (caseSensitive) return CompareText(exeName, name) == 0;
+bool ExecutableNameMatches(std::string_view exeName, std::string_view name, LetterCase letterCase) {
+    if (letterCase == LetterCase::Matters) return CompareText(exeName, name) == 0;
     return CompareText(LowerText(exeName), LowerText(name)) == 0;
 }
 
@@ -29,8 +29,8 @@ Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLe
     return QuotedProgramPath(PathBelow(installDirectory, kClientExecutableName, isLeadByte));
 }
 
-bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive,
+bool ImagePathMatches(std::string_view imagePath, std::string_view name, LetterCase letterCase,
                       LeadBytePredicate isLeadByte) {
     const std::size_t fileName = DirectoryWithSlash(imagePath, isLeadByte).size();
-    return ExecutableNameMatches(imagePath.substr(fileName), name, caseSensitive);
+    return ExecutableNameMatches(imagePath.substr(fileName), name, letterCase);
 }

@@ -12,10 +12,10 @@ struct ProcessEntry {
     Text exeName;  // the executable's file name alone, spelled as the snapshot gives it
 };
 
-// Whether a snapshot entry's executable file name is the name asked for: byte for byte when caseSensitive,
-// otherwise with ASCII letters folded (double-byte characters are never folded). Entries hold the file name
-// alone, so a name with a directory never matches.
-bool ExecutableNameMatches(std::string_view exeName, std::string_view name, bool caseSensitive);
+// Whether a snapshot entry's executable file name is the name asked for: byte for byte when letter case
+// matters, otherwise with ASCII letters folded (double-byte characters are never folded). Entries hold the file
+// name alone, so a name with a directory never matches.
+bool ExecutableNameMatches(std::string_view exeName, std::string_view name, LetterCase letterCase);
 
 // An executable's path in one of the kernel's forms, as Windows may report it for system programs, made
 // usable: "\SystemRoot" (exactly these bytes, letter case significant) becomes the given SystemRoot value,
@@ -34,5 +34,5 @@ using ProcessWalk = std::function<void(const ProcessVisitor&)>;
 
 // Whether the executable at this full path is one the name asks for: a process id may have been reused
 // by another program since the snapshot listed it. The path is walked by the lead-byte rule of its code page.
-bool ImagePathMatches(std::string_view imagePath, std::string_view name, bool caseSensitive,
+bool ImagePathMatches(std::string_view imagePath, std::string_view name, LetterCase letterCase,
                       LeadBytePredicate isLeadByte);

@@ -35,11 +35,11 @@ std::vector<std::size_t> CharacterStarts(std::string_view text, std::size_t from
     return starts;
 }
 
-bool SameBytes(std::string_view a, std::string_view b, bool ignoreCase) {
+bool SameBytes(std::string_view a, std::string_view b, LetterCase letterCase) {
     if (a.size() != b.size()) return false;
     for (std::size_t k = 0; k < a.size(); ++k) {
         unsigned char x = a[k], y = b[k];
-        if (ignoreCase) {
+        if (letterCase == LetterCase::Ignored) {
             if (x >= 'A' && x <= 'Z') x += 32;
             if (y >= 'A' && y <= 'Z') y += 32;
         }
@@ -50,11 +50,11 @@ bool SameBytes(std::string_view a, std::string_view b, bool ignoreCase) {
 
 std::size_t FirstByte(int32_t start) { return start <= 1 ? 0 : static_cast<std::size_t>(start) - 1; }
 
-int32_t ReferenceFind(std::string_view text, std::string_view find, int32_t start, bool ignoreCase) {
+int32_t ReferenceFind(std::string_view text, std::string_view find, int32_t start, LetterCase letterCase) {
     if (FirstByte(start) >= text.size()) return -1;
     if (find.empty()) return 1;
     for (std::size_t i : CharacterStarts(text, FirstByte(start))) {
-        if (SameBytes(text.substr(i, find.size()), find, ignoreCase)) return static_cast<int32_t>(i + 1);
+        if (SameBytes(text.substr(i, find.size()), find, letterCase)) return static_cast<int32_t>(i + 1);
     }
     return -1;
 }
@@ -91,8 +91,8 @@ bool InSection(const Sections& sections, std::size_t at) {
 // The first "<id>" in any case at a character start outside the sections, up to the next "</id>".
 std::optional<std::string> ReferenceId(std::string_view text, const Sections& sections) {
     for (std::size_t i : CharacterStarts(text, 0)) {
-        if (!SameBytes(text.substr(i, 4), "<id>", true) || InSection(sections, i)) continue;
-        const int32_t close = ReferenceFind(text, "</id>", static_cast<int32_t>(i + 5), true);
+        if (!SameBytes(text.substr(i, 4), "<id>", LetterCase::Ignored) || InSection(sections, i)) continue;
+        const int32_t close = ReferenceFind(text, "</id>", static_cast<int32_t>(i + 5), LetterCase::Ignored);
         return close == -1 ? std::string()
                            : std::string(text.substr(i + 4, static_cast<std::size_t>(close) - 1 - (i + 4)));
     }
@@ -107,7 +107,9 @@ std::string ReferenceReplaceOutside(std::string_view text, std::string_view find
     std::string result;
     std::size_t copied = 0;
     for (std::size_t i : CharacterStarts(text, 0)) {
-        if (i < copied || InSection(sections, i) || !SameBytes(text.substr(i, find.size()), find, false)) continue;
+        if (i < copied || InSection(sections, i) ||
+            !SameBytes(text.substr(i, find.size()), find, LetterCase::Matters))
+            continue;
         result.append(text.substr(copied, i - copied)).append(replacement);
         copied = i + find.size();
     }
@@ -168,15 +170,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int32_t start = Int32At(bytes, 0), count = Int32At(bytes, 4);
     const std::string_view rest = bytes.size() > 8 ? bytes.substr(8) : std::string_view();
     const std::string_view text = rest.substr(0, rest.size() / 2), pattern = rest.substr(rest.size() / 2);
-    const bool ignoreCase = (count & 1) != 0;
+    const LetterCase letterCase = (count & 1) != 0 ? LetterCase::Ignored : LetterCase::Matters;
 
-    Check(FindText(text, pattern, start, ignoreCase) == ReferenceFind(text, pattern, start, ignoreCase));
+    Check(FindText(text, pattern, start, letterCase) == ReferenceFind(text, pattern, start, letterCase));
     Check(MidText(text, start, count).size() <= text.size());
     Check(LeftText(text, count).size() <= text.size() && RightText(text, count).size() <= text.size());
     TextBetween(text, pattern.substr(0, pattern.size() / 2), pattern.substr(pattern.size() / 2), start,
-                ignoreCase);
+                letterCase);
     const std::size_t split = pattern.size() < 3 ? pattern.size() : 3;
-    ReplaceText(text, pattern.substr(0, split), pattern.substr(split), start, count, (count & 2) != 0);
+    ReplaceText(text, pattern.substr(0, split), pattern.substr(split), start, count,
+                (count & 2) != 0 ? LetterCase::Matters : LetterCase::Ignored);
     TextToInteger(text);
     LowerText(text);
     LastBackslashIndex(text);

@@ -116,26 +116,27 @@ TEST(CloseAllProcesses, WithoutAClientThereIsNoPassAndNoPause) {
 }
 
 TEST(ChooseProcessToTerminate, TakesTheFirstMatchThatTheClickHasNotHandled) {
+    using enum LetterCase;
     const struct {
         const char* name;
-        bool caseSensitive;
+        LetterCase letterCase;
         HandledProcesses handled;
         uint32_t chosen;
         std::size_t offered;  // the walk stops at the chosen entry
     } cases[] = {
-        {"Tavrik.exe", false, {}, 12, 2},
-        {"Tavrik.exe", false, {{12, 112}}, 16, 3},          // handled before: passed over
-        {"Tavrik.exe", true, {{12, 112}}, 20, 4},           // letter case counts when asked
-        {"Tavrik.exe", false, {{8, 108}, {99, 1}}, 12, 2},  // other processes change nothing
-        {"Tavrik.exe", false, {{12, 5}}, 12, 2},            // the id now names a process created since
-        {"Tavrik.exe", false, {{12, 0}}, 16, 3},            // tried without being opened: passed over
-        {"Tavrik.exe", false, {{12, 112}, {16, 116}, {20, 120}}, 0, 4},
-        {"Other.exe", false, {}, 0, 4},
+        {"Tavrik.exe", Ignored, {}, 12, 2},
+        {"Tavrik.exe", Ignored, {{12, 112}}, 16, 3},          // handled before: passed over
+        {"Tavrik.exe", Matters, {{12, 112}}, 20, 4},          // letter case counts when asked
+        {"Tavrik.exe", Ignored, {{8, 108}, {99, 1}}, 12, 2},  // other processes change nothing
+        {"Tavrik.exe", Ignored, {{12, 5}}, 12, 2},            // the id now names a process created since
+        {"Tavrik.exe", Ignored, {{12, 0}}, 16, 3},            // tried without being opened: passed over
+        {"Tavrik.exe", Ignored, {{12, 112}, {16, 116}, {20, 120}}, 0, 4},
+        {"Other.exe", Ignored, {}, 0, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " with " << c.handled.size() << " handled");
         FakeSystem system(kThreeClients);
-        EXPECT_EQ(ChooseProcessToTerminate(system.Control(), c.name, c.caseSensitive, c.handled), c.chosen);
+        EXPECT_EQ(ChooseProcessToTerminate(system.Control(), c.name, c.letterCase, c.handled), c.chosen);
         EXPECT_EQ(system.offered, c.offered);
     }
 }

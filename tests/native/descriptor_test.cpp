@@ -207,13 +207,13 @@ TEST(RewriteDescriptor, TellsWhenItReplacesTheClientsOwnId) {
 
 TEST(TextBetween, QuotePlaceholderAndStart) {
     const std::string quote = "#\xD2\xFD\xBA\xC5";  // "#引号"
-    EXPECT_EQ(TextBetween("<a name=\"value\" x=\"y\">", "name=" + quote, quote, 0, false), "value");
-    EXPECT_EQ(TextBetween("<id>1</id>", "<id>", "</id>", 1, true), "1");
-    EXPECT_EQ(TextBetween("<id>1</id>", "<ID>", "</ID>", 1, true), "");
-    EXPECT_EQ(TextBetween("<id>1</id>", "<ID>", "</ID>", 1, false), "1");
-    EXPECT_EQ(TextBetween("<id>1</id><id>2</id>", "<id>", "</id>", 2, true), "2");
-    EXPECT_EQ(TextBetween("</id><id>", "<id>", "</id>", 0, true), "");
-    EXPECT_EQ(TextBetween("<id></id>", "<id>", "</id>", 0, true), "");
+    EXPECT_EQ(TextBetween("<a name=\"value\" x=\"y\">", "name=" + quote, quote, 0, LetterCase::Ignored), "value");
+    EXPECT_EQ(TextBetween("<id>1</id>", "<id>", "</id>", 1, LetterCase::Matters), "1");
+    EXPECT_EQ(TextBetween("<id>1</id>", "<ID>", "</ID>", 1, LetterCase::Matters), "");
+    EXPECT_EQ(TextBetween("<id>1</id>", "<ID>", "</ID>", 1, LetterCase::Ignored), "1");
+    EXPECT_EQ(TextBetween("<id>1</id><id>2</id>", "<id>", "</id>", 2, LetterCase::Matters), "2");
+    EXPECT_EQ(TextBetween("</id><id>", "<id>", "</id>", 0, LetterCase::Matters), "");
+    EXPECT_EQ(TextBetween("<id></id>", "<id>", "</id>", 0, LetterCase::Matters), "");
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(ExecutableNameMatches, FoldsAsciiLettersOnlyWhenCaseIsIgnored) {
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.exeName << " vs " << c.name);
-        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, false), c.matchesIgnoringCase);
-        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, true), c.matchesCaseSensitive);
+        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, LetterCase::Ignored), c.matchesIgnoringCase);
+        EXPECT_EQ(ExecutableNameMatches(c.exeName, c.name, LetterCase::Matters), c.matchesCaseSensitive);
     }
 }
 
@@ -99,10 +99,11 @@ TEST(ImagePathMatches, JudgesTheFileNameAfterTheLastBackslash) {
         {"C:\\Caf\xE9\\Tavrik.exe", NoLeadByte, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ImagePathMatches(c.imagePath, "Tavrik.exe", false, c.isLeadByte), c.matchesIgnoringCase)
+        EXPECT_EQ(ImagePathMatches(c.imagePath, "Tavrik.exe", LetterCase::Ignored, c.isLeadByte),
+                  c.matchesIgnoringCase)
             << c.imagePath;
     }
-    EXPECT_FALSE(ImagePathMatches("C:\\Apps\\TAVRIK.EXE", "Tavrik.exe", true, GbkLeadByte));
+    EXPECT_FALSE(ImagePathMatches("C:\\Apps\\TAVRIK.EXE", "Tavrik.exe", LetterCase::Matters, GbkLeadByte));
 }
 
 TEST(QuotedProgramPath, QuotesAPathWithSpacesAndRefusesAQuote) {

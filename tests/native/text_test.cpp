@@ -9,33 +9,34 @@ namespace {
 struct FindCase {
     std::string text, find;
     int32_t start;
-    bool ignoreCase;
+    LetterCase letterCase;
     int32_t expected;
 };
 
 TEST(FindText, PositionsStartsAndDoubleByteStepping) {
+    using enum LetterCase;
     const FindCase cases[] = {
-        {"<id>1</id>", "</id>", 0, false, 6},
-        {"<id>1</id>", "</id>", 1, false, 6},
-        {"<id>1</id>", "</id>", 6, false, 6},
-        {"<id>1</id>", "</id>", -5, false, 6},
-        {"<id>1</id>", "</id>", 7, false, -1},
-        {"<id>1</id>", "</id>", 11, false, -1},
-        {"abcdef", "", 5, false, 1},
-        {"abcdef", "", 7, false, -1},
-        {"", "", 1, false, -1},
-        {"", "a", 1, false, -1},
-        {"\xB0<id>", "<id>", 1, false, -1},
-        {"\xB0<id>", "<id>", 2, false, 2},
-        {"<ID>", "<id>", 1, true, 1},
-        {"<ID>", "<id>", 1, false, -1},
-        {"\xA3\xC1", "\xA3\xE1", 1, true, -1},  // full-width A and a never fold
-        {"ab", "abc", 1, false, -1},
-        {"x", "x", INT_MIN, false, 1},
-        {"\xB0\xB0<id><id>", "<id>", 1, false, 3},
+        {"<id>1</id>", "</id>", 0, Matters, 6},
+        {"<id>1</id>", "</id>", 1, Matters, 6},
+        {"<id>1</id>", "</id>", 6, Matters, 6},
+        {"<id>1</id>", "</id>", -5, Matters, 6},
+        {"<id>1</id>", "</id>", 7, Matters, -1},
+        {"<id>1</id>", "</id>", 11, Matters, -1},
+        {"abcdef", "", 5, Matters, 1},
+        {"abcdef", "", 7, Matters, -1},
+        {"", "", 1, Matters, -1},
+        {"", "a", 1, Matters, -1},
+        {"\xB0<id>", "<id>", 1, Matters, -1},
+        {"\xB0<id>", "<id>", 2, Matters, 2},
+        {"<ID>", "<id>", 1, Ignored, 1},
+        {"<ID>", "<id>", 1, Matters, -1},
+        {"\xA3\xC1", "\xA3\xE1", 1, Ignored, -1},  // full-width A and a never fold
+        {"ab", "abc", 1, Matters, -1},
+        {"x", "x", INT_MIN, Matters, 1},
+        {"\xB0\xB0<id><id>", "<id>", 1, Matters, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FindText(c.text, c.find, c.start, c.ignoreCase), c.expected)
+        EXPECT_EQ(FindText(c.text, c.find, c.start, c.letterCase), c.expected)
             << "text=" << c.text << " find=" << c.find << " start=" << c.start;
     }
 }
@@ -43,30 +44,31 @@ TEST(FindText, PositionsStartsAndDoubleByteStepping) {
 struct ReplaceCase {
     std::string text, find, replacement;
     std::optional<int32_t> start, count;
-    bool caseSensitive;
+    LetterCase letterCase;
     std::string expected;
 };
 
 TEST(ReplaceText, CountsStartsCaseAndPairs) {
+    using enum LetterCase;
     const ReplaceCase cases[] = {
-        {"a-a-a", "a", "b", std::nullopt, std::nullopt, true, "b-b-b"},
-        {"a-a-a", "a", "b", std::nullopt, 1, true, "b-a-a"},
-        {"a-a-a", "a", "b", std::nullopt, 0, true, "a-a-a"},
-        {"a-a-a", "a", "b", 6, std::nullopt, true, "a-a-a"},
-        {"a-a-a", "", "b", std::nullopt, std::nullopt, true, "a-a-a"},
-        {"", "a", "b", std::nullopt, std::nullopt, true, ""},
-        {"aaaa", "aa", "a", 3, std::nullopt, true, "aaa"},            // first two bytes copied as they are
-        {"aaa", "aa", "b", std::nullopt, std::nullopt, true, "ba"},   // no overlapping matches
-        {"aa", "a", "aa", std::nullopt, std::nullopt, true, "aaaa"},  // a replacement is not searched again
-        {"Tavrik.EXE", "tavrik.exe", "", std::nullopt, std::nullopt, false, ""},
-        {"Tavrik.EXE", "tavrik.exe", "", std::nullopt, std::nullopt, true, "Tavrik.EXE"},
-        {"\xB0<id>x", "<id>", "", std::nullopt, std::nullopt, true, "\xB0<id>x"},
-        {"\xB0<id>x", "<id>", "", 2, std::nullopt, true, "\xB0x"},
-        {"ab\xB0", "\xB0", "c", std::nullopt, std::nullopt, true, "abc"},  // a lead byte cut short at the end
-        {"a-a-a", "a", "", -3, -1, true, "--"},
+        {"a-a-a", "a", "b", std::nullopt, std::nullopt, Matters, "b-b-b"},
+        {"a-a-a", "a", "b", std::nullopt, 1, Matters, "b-a-a"},
+        {"a-a-a", "a", "b", std::nullopt, 0, Matters, "a-a-a"},
+        {"a-a-a", "a", "b", 6, std::nullopt, Matters, "a-a-a"},
+        {"a-a-a", "", "b", std::nullopt, std::nullopt, Matters, "a-a-a"},
+        {"", "a", "b", std::nullopt, std::nullopt, Matters, ""},
+        {"aaaa", "aa", "a", 3, std::nullopt, Matters, "aaa"},            // first two bytes copied as they are
+        {"aaa", "aa", "b", std::nullopt, std::nullopt, Matters, "ba"},   // no overlapping matches
+        {"aa", "a", "aa", std::nullopt, std::nullopt, Matters, "aaaa"},  // a replacement is not searched again
+        {"Tavrik.EXE", "tavrik.exe", "", std::nullopt, std::nullopt, Ignored, ""},
+        {"Tavrik.EXE", "tavrik.exe", "", std::nullopt, std::nullopt, Matters, "Tavrik.EXE"},
+        {"\xB0<id>x", "<id>", "", std::nullopt, std::nullopt, Matters, "\xB0<id>x"},
+        {"\xB0<id>x", "<id>", "", 2, std::nullopt, Matters, "\xB0x"},
+        {"ab\xB0", "\xB0", "c", std::nullopt, std::nullopt, Matters, "abc"},  // a lead byte cut short at the end
+        {"a-a-a", "a", "", -3, -1, Matters, "--"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReplaceText(c.text, c.find, c.replacement, c.start, c.count, c.caseSensitive), c.expected)
+        EXPECT_EQ(ReplaceText(c.text, c.find, c.replacement, c.start, c.count, c.letterCase), c.expected)
             << "text=" << c.text << " find=" << c.find;
     }
 }

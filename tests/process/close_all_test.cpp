@@ -31,7 +31,7 @@ TEST_F(CloseAllTest, TerminateProcessByNamePassesOverHandledProcessesAndRecordsT
     ASSERT_NE(secondProcess.creationTime, 0u);
 
     HandledProcesses handled = {firstProcess};
-    EXPECT_TRUE(TerminateProcessByName("Tavrik.exe", false, &handled));
+    EXPECT_TRUE(TerminateProcessByName("Tavrik.exe", LetterCase::Ignored, &handled));
     EXPECT_TRUE(WaitUntilEnded(second));
     EXPECT_TRUE(IsRunning(first));
     EXPECT_EQ(handled, (HandledProcesses{firstProcess, secondProcess}));

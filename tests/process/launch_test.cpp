@@ -55,7 +55,7 @@ TEST_F(LaunchTest, ADirectoryWithSpacesNeverStartsAFileAtAShorterPrefix) {
     MakeInstall("", "decoy", "Decoy.exe");  // what "<root>\Decoy Apps\..." unquoted starts first
 
     // The decoy is one: the unquoted command line starts it.
-    RunProgram(PathBelow(directory, "Tavrik.exe", IsAnsiLeadByte), false);
+    RunProgram(PathBelow(directory, "Tavrik.exe", IsAnsiLeadByte), WaitFor::Idle);
     EXPECT_NE(FindProcessByName("Decoy.exe"), 0u);
     EndAllClients();
 

@@ -19,10 +19,10 @@ TEST_F(ProcessLookupTest, FindsTheOldestMatchAndCollectsAllInSnapshotOrder) {
     EXPECT_EQ(CollectProcessesByName("Tavrik.exe", ids), 3u);
     EXPECT_EQ(ids, (std::vector<uint32_t>{first, second, third}));
 
-    // Letter case on disk counts when the flag asks for it.
-    EXPECT_EQ(CollectProcessesByName("Tavrik.exe", ids, true), 2u);
+    // Letter case on disk counts when asked for.
+    EXPECT_EQ(CollectProcessesByName("Tavrik.exe", ids, LetterCase::Matters), 2u);
     EXPECT_EQ(ids, (std::vector<uint32_t>{first, third}));
-    EXPECT_EQ(FindProcessByName("TAVRIK.EXE", true), second);
+    EXPECT_EQ(FindProcessByName("TAVRIK.EXE", LetterCase::Matters), second);
 }
 
 TEST_F(ProcessLookupTest, NoMatchGivesZeroAndAnEmptyList) {

@@ -30,14 +30,14 @@ TEST(Environment, ValuesByNameInAnyCase) {
 }
 
 TEST(RunProgram, StartsWaitsAndReportsFailure) {
-    EXPECT_FALSE(RunProgram("C:\\no\\such\\program.exe", false));
-    EXPECT_FALSE(RunProgram("", true));
+    EXPECT_FALSE(RunProgram("C:\\no\\such\\program.exe", WaitFor::Idle));
+    EXPECT_FALSE(RunProgram("", WaitFor::End));
     // wait true returns only after the program has ended.
     char marker[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, marker);
     std::string markerFile = std::string(marker) + "vornex-run-marker.txt";
     ::DeleteFileA(markerFile.c_str());
-    EXPECT_TRUE(RunProgram("cmd.exe /c echo done> \"" + markerFile + "\"", true, 1));
+    EXPECT_TRUE(RunProgram("cmd.exe /c echo done> \"" + markerFile + "\"", WaitFor::End, 1));
     EXPECT_NE(::GetFileAttributesA(markerFile.c_str()), INVALID_FILE_ATTRIBUTES);
     ::DeleteFileA(markerFile.c_str());
 }

@@ -75,14 +75,15 @@ std::pair<DWORD, std::string> ReadRegistry(HKEY root, const char* keyPath, const
 TEST(Registry, ValuesCarryTheirZeroByteAndLandUnderTheRightKey) {
     ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\VornexTest\\Demo");
     ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\VornexTest");
-    EXPECT_TRUE(WriteRegistryValue(3, "Software\\VornexTest\\Demo\\Name", "x"));
+    EXPECT_TRUE(WriteRegistryValue(RegistryRoot::CurrentUser, "Software\\VornexTest\\Demo\\Name", "x"));
     EXPECT_EQ(ReadRegistry(HKEY_CURRENT_USER, "Software\\VornexTest\\Demo", "Name"),
               (std::pair<DWORD, std::string>{REG_SZ, std::string("x\0", 2)}));
-    EXPECT_TRUE(WriteRegistryValue(99, "Software\\VornexTest\\Demo\\", "default"));  // any other root: HKCU
+    // A number outside the roots is HKEY_CURRENT_USER.
+    EXPECT_TRUE(WriteRegistryValue(static_cast<RegistryRoot>(99), "Software\\VornexTest\\Demo\\", "default"));
     EXPECT_EQ(ReadRegistry(HKEY_CURRENT_USER, "Software\\VornexTest\\Demo", nullptr).second,
               std::string("default\0", 8));
     // The trail byte 0x5C of a double-byte character does not split the path.
-    EXPECT_TRUE(WriteRegistryValue(3,
+    EXPECT_TRUE(WriteRegistryValue(RegistryRoot::CurrentUser,
                                    "Software\\VornexTest\\\xB1\x5C"
                                    "x",
                                    "gbk"));
@@ -92,7 +93,7 @@ TEST(Registry, ValuesCarryTheirZeroByteAndLandUnderTheRightKey) {
                   .second,
               std::string("gbk\0", 4));
 
-    EXPECT_TRUE(WriteRegistryValue(1, "Tavrik", ""));
+    EXPECT_TRUE(WriteRegistryValue(RegistryRoot::ClassesRoot, "Tavrik", ""));
     EXPECT_EQ(ReadRegistry(HKEY_CLASSES_ROOT, "", "Tavrik"),
               (std::pair<DWORD, std::string>{REG_SZ, std::string(1, '\0')}));
     ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\VornexTest\\Demo");
