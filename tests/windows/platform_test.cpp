@@ -8,10 +8,11 @@
 namespace {
 
 TEST(Environment, RunDirectoryIsTheExecutablesFolderWithoutBackslash) {
-    char module[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string expected(module);
-    expected.resize(expected.rfind('\\'));
+    // The folder of the image that the system reports for this process, asked another way than the module's.
+    char image[MAX_PATH] = {};
+    DWORD length = MAX_PATH;
+    ASSERT_TRUE(::QueryFullProcessImageNameA(::GetCurrentProcess(), 0, image, &length));
+    const std::string expected(image, std::string_view(image, length).rfind('\\'));
     EXPECT_EQ(RunDirectory(), expected);
     EXPECT_EQ(DirectoryOfPath("D:\\x.exe"), "D:");
     EXPECT_EQ(DirectoryOfPath("x.exe"), "");
