@@ -16,12 +16,12 @@ TEST(Environment, RunDirectoryIsTheExecutablesFolderWithoutBackslash) {
     EXPECT_EQ(RunDirectory(), expected);
     EXPECT_EQ(DirectoryOfPath("D:\\x.exe"), "D:");
     EXPECT_EQ(DirectoryOfPath("x.exe"), "");
-    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5C\\x.exe"), "C:\\\xB1\x5C");
+    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5C\\x.exe"), "C:\\\xB1\x5C");  // 盶: its trail byte is a backslash
     EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5Cx.exe"), "C:");
 }
 
 TEST(Environment, ValuesByNameInAnyCase) {
-    ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", "D:\\\xB1\xE0");
+    ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", "D:\\\xB1\xE0");  // "D:\编"
     EXPECT_EQ(EnvironmentValue("vornex_test_value"), "D:\\\xB1\xE0");
     const std::string longValue(5000, 'v');
     ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", longValue.c_str());
