@@ -186,6 +186,7 @@ vornex_stop_display() {
   vornex_locked "$vornex_display_record.lock" vornex_end_display
 }
 
+# Under the display's lock: ends the recorded Xvfb, by force when it does not end within five seconds.
 vornex_end_display() {
   if vornex_recorded_display_runs; then
     kill "$vornex_display_pid" 2>/dev/null || true
