@@ -123,7 +123,9 @@ TEST(DescriptorWriteGrant, LetsTheUserReplaceFilesInTheFolderAndNothingBroader) 
         // right, creating folders (FILE_ADD_SUBDIRECTORY on a folder), or reaching into folders below
         // (CONTAINER_INHERIT_ACE).
         EXPECT_EQ(entry.access & (0x20u | 0x40000u | 0x80000u | 0xF0000000u), 0u) << i;
-        if (entry.object == GrantObject::Folder && entry.inheritance == 0) EXPECT_EQ(entry.access & 0x4u, 0u);
+        if (entry.object == GrantObject::Folder && entry.inheritance == 0) {
+            EXPECT_EQ(entry.access & 0x4u, 0u) << i;
+        }
         EXPECT_EQ(entry.inheritance & 0x2u, 0u) << i;
     }
 }
