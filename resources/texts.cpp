@@ -21,3 +21,7 @@ const char kUsageText[] =
 const char kSkinBindingErrorText[] = "无法加载皮肤引擎 SkinH_EL.dll 或其入口 SkinH_AttachRes，程序将退出。";
 const char kSkinPlacesLookedInText[] = "查找位置：";
 const char kMainWindowErrorText[] = "无法创建主窗口，程序将退出。";
+
+const char kSettingsFileName[] = "\\配置勿删.ini";
+const char kSettingsSection[] = "编辑框内容";
+const char kSettingsKey[] = "编辑框1";

@@ -13,3 +13,8 @@ extern const char kUsageText[];
 extern const char kSkinBindingErrorText[];
 extern const char kSkinPlacesLookedInText[];  // followed by the places, one a line
 extern const char kMainWindowErrorText[];
+// The names under which the install directory is kept: the settings file beside the executable (with the
+// backslash that joins it to the directory), its one section and key.
+extern const char kSettingsFileName[];
+extern const char kSettingsSection[];
+extern const char kSettingsKey[];

@@ -4,7 +4,8 @@
 # make a library planted beside the exe, in the current folder or on PATH run inside the launcher. Names the
 # places it found.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" helpers
+cd "$root"
 allowed=core/win32/system_library.h
 product=(core process ui skin resources)
 

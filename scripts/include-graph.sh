@@ -4,7 +4,8 @@
 # the skin engine reaches only pure code and the header-only handle and library-loading code). Exits 1 when a
 # check fails.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" helpers
+cd "$root"
 
 edges=$(git ls-files '*.cpp' '*.h' | while read -r file; do
     from=$(dirname "$file")

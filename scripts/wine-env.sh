@@ -1,5 +1,5 @@
 # Shared by the scripts that run Wine: the prefix, the code page and the display. Source it.
-root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" helpers
 # The code page follows the locale: zh_CN.UTF-8 gives 936 (GBK). Another locale (VORNEX_LOCALE), another
 # display scale (VORNEX_DPI, dots per inch) or a 64-bit Windows (VORNEX_WINE_ARCH=win64) gets a prefix of its
 # own, since a prefix's session keeps the code page and the scale it started with, and a prefix is made for
@@ -51,18 +51,20 @@ vornex_prefix_form=2
 vornex_ensure_prefix() {
   [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && return 0
   mkdir -p "$(dirname "$WINEPREFIX")"
-  (
-    flock 9
-    [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && exit 0
-    # A boot that fails (seen once, in a loaded machine's first boot of a 64-bit prefix) is made again from
-    # the start; what it printed is shown when the second one fails too.
-    vornex_make_prefix 9>&- || vornex_make_prefix 9>&- || {
-      echo "wine-env: the Wine prefix $WINEPREFIX could not be made:" >&2
-      tail -n 20 "$WINEPREFIX.boot.log" >&2
-      exit 1
-    }
-    echo "$vornex_prefix_form" >"$WINEPREFIX/.vornex-ready"
-  ) 9>"$WINEPREFIX.lock"
+  vornex_locked "$WINEPREFIX.lock" vornex_boot_prefix
+}
+
+# Boots the prefix unless another run did so while this one waited for the lock.
+vornex_boot_prefix() {
+  [ "$(cat "$WINEPREFIX/.vornex-ready" 2>/dev/null)" = "$vornex_prefix_form" ] && return 0
+  # A boot that fails (seen once, in a loaded machine's first boot of a 64-bit prefix) is made again from
+  # the start; what it printed is shown when the second one fails too.
+  vornex_make_prefix 9>&- || vornex_make_prefix 9>&- || {
+    echo "wine-env: the Wine prefix $WINEPREFIX could not be made:" >&2
+    tail -n 20 "$WINEPREFIX.boot.log" >&2
+    return 1
+  }
+  echo "$vornex_prefix_form" >"$WINEPREFIX/.vornex-ready"
 }
 
 # Makes the prefix anew, its output in $WINEPREFIX.boot.log. (Each step is chained: errexit does not act in a
@@ -72,12 +74,12 @@ vornex_make_prefix() {
     { wineserver -k 2>/dev/null || true; } &&
       rm -rf "$WINEPREFIX" &&
       "$vornex_wine" wineboot -i &&
-      "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f &&
+      vornex_reg_add 'HKCU\Software\Wine\Explorer' Desktop /d Default &&
       # The desktop grows with the scale, so that the scaled windows fit as they do at 96 DPI.
-      "$vornex_wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-        /d "$((1024 * vornex_dpi / 96))x$((768 * vornex_dpi / 96))" /f &&
-      "$vornex_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$vornex_dpi" /f &&
-      "$vornex_wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+      vornex_reg_add 'HKCU\Software\Wine\Explorer\Desktops' Default \
+        /d "$((1024 * vornex_dpi / 96))x$((768 * vornex_dpi / 96))" &&
+      vornex_reg_add 'HKCU\Control Panel\Desktop' LogPixels /t REG_DWORD /d "$vornex_dpi" &&
+      vornex_reg_add 'HKCU\Software\Wine\WineDbg' ShowCrashDialog /t REG_DWORD /d 0 &&
       vornex_link_chinese_fonts &&
       wineserver -w
   } >"$WINEPREFIX.boot.log" 2>&1
@@ -90,11 +92,11 @@ vornex_link_chinese_fonts() {
     case "$vornex_locale" in zh_* | ja_*) return 0 ;; esac
     local link='wqy-microhei.ttc,WenQuanYi Micro Hei'
     for face in Tahoma 'Microsoft Sans Serif' 'MS Shell Dlg' 'MS Shell Dlg 2' Arial 'Segoe UI'; do
-        "$vornex_wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
-            /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
+        vornex_reg_add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' "$face" \
+            /t REG_MULTI_SZ /d "$link" >/dev/null 2>&1
     done
     for face in 仿宋 微软雅黑; do
-        "$vornex_wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+        vornex_reg_add 'HKCU\Software\Wine\Fonts\Replacements' "$face" /d 'WenQuanYi Micro Hei' >/dev/null 2>&1
     done
 }
 
@@ -149,24 +151,7 @@ vornex_start_display() {
 # would stay there.
 vornex_ensure_display() {
   mkdir -p "$(dirname "$WINEPREFIX")"
-  (
-    flock 9
-    local display
-    if [ -n "${VORNEX_DISPLAY:-}" ]; then
-      if ! xdpyinfo -display "$VORNEX_DISPLAY" >/dev/null 2>&1; then
-        echo "wine-env: VORNEX_DISPLAY=$VORNEX_DISPLAY names no X server that answers" >&2
-        exit 1
-      fi
-      display=$VORNEX_DISPLAY
-    else
-      vornex_recorded_display_runs || vornex_start_display || exit 1
-      display=$(cat "$vornex_display_record")  # number, pid and start time: this server, not just its number
-    fi
-    if [ "$(cat "$WINEPREFIX.drawn-on" 2>/dev/null)" != "$display" ]; then
-      wineserver -k 2>/dev/null 9>&- || true
-      echo "$display" >"$WINEPREFIX.drawn-on"
-    fi
-  ) 9>"$vornex_display_record.lock" || return 1
+  vornex_locked "$vornex_display_record.lock" vornex_claim_display || return 1
   if [ -n "${VORNEX_DISPLAY:-}" ]; then
     export DISPLAY=$VORNEX_DISPLAY
   else
@@ -175,16 +160,38 @@ vornex_ensure_display() {
   fi
 }
 
+# Under the display's lock: checks VORNEX_DISPLAY or starts this prefix's Xvfb when none runs, and ends a
+# wineserver of the prefix that drew on another display.
+vornex_claim_display() {
+  local display
+  if [ -n "${VORNEX_DISPLAY:-}" ]; then
+    if ! xdpyinfo -display "$VORNEX_DISPLAY" >/dev/null 2>&1; then
+      echo "wine-env: VORNEX_DISPLAY=$VORNEX_DISPLAY names no X server that answers" >&2
+      return 1
+    fi
+    display=$VORNEX_DISPLAY
+  else
+    vornex_recorded_display_runs || vornex_start_display || return 1
+    display=$(cat "$vornex_display_record")  # number, pid and start time: this server, not just its number
+  fi
+  if [ "$(cat "$WINEPREFIX.drawn-on" 2>/dev/null)" != "$display" ]; then
+    wineserver -k 2>/dev/null 9>&- || true
+    echo "$display" >"$WINEPREFIX.drawn-on"
+  fi
+}
+
 # Ends this prefix's own Xvfb, by the pid recorded when it was started, and waits until it is gone.
 vornex_stop_display() {
   [ -e "$vornex_display_record" ] || return 0
-  (
-    flock 9
-    if vornex_recorded_display_runs; then
-      kill "$vornex_display_pid" 2>/dev/null || true
-      for _ in $(seq 1 50); do vornex_recorded_display_runs || break; sleep 0.1; done
-      if vornex_recorded_display_runs; then kill -KILL "$vornex_display_pid" 2>/dev/null || true; fi
-    fi
-    rm -f "$vornex_display_record"
-  ) 9>"$vornex_display_record.lock"
+  vornex_locked "$vornex_display_record.lock" vornex_end_display
+}
+
+# Under the display's lock: ends the recorded Xvfb, by force when it does not end within five seconds.
+vornex_end_display() {
+  if vornex_recorded_display_runs; then
+    kill "$vornex_display_pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do vornex_recorded_display_runs || break; sleep 0.1; done
+    if vornex_recorded_display_runs; then kill -KILL "$vornex_display_pid" 2>/dev/null || true; fi
+  fi
+  rm -f "$vornex_display_record"
 }

@@ -2,8 +2,7 @@
 # Runs a Windows program under the project's own Wine prefix, in the GBK code page (936), on the prefix's own
 # display (see wine-env.sh). Used as CMake's cross-compiling emulator: CTest calls it once per test program.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/wine-env.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 vornex_ensure_prefix
 vornex_ensure_display
 

@@ -26,7 +26,7 @@ std::string AsciiText(std::size_t size) {
 
 // Two double-byte characters ("中文" in GBK) for every ASCII letter, the needle at the end.
 std::string GbkText(std::size_t size) {
-    static const char kUnit[] = "\xD6\xD0\xCE\xC4x";
+    static const char kUnit[] = "\xD6\xD0\xCE\xC4x";  // "中文x" in GBK
     std::string text(size, ' ');
     for (std::size_t i = 0; i + 5 <= size; i += 5) std::memcpy(&text[i], kUnit, 5);
     text.replace(size - kNeedle.size(), kNeedle.size(), kNeedle);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/pure/paths.h"
+#include "core/win32/system_library.h"
 #include "core/win32/wide_text.h"
 
 namespace {
@@ -39,6 +40,11 @@ Text ProgramPath() {
 Text RunDirectory() {
     static const Text directory = DirectoryOfPath(ProgramPath());
     return directory;
+}
+
+Text SystemDirectory() {
+    wchar_t folder[MAX_PATH];
+    return AnsiFromWide(std::wstring_view(folder, SystemFolder(folder)));
 }
 
 Text EnvironmentValue(const Text& name) {

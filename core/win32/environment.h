@@ -14,6 +14,9 @@ Text RunDirectory();
 // bytes of the ANSI code page.
 Text DirectoryOfPath(std::string_view path);
 
+// The system folder, where Windows' own libraries are loaded from; empty when it cannot be had.
+Text SystemDirectory();
+
 // The variable's value, the name matched in any case; empty when unset.
 Text EnvironmentValue(const Text& name);
 

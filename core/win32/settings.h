@@ -4,14 +4,9 @@
 #include <string>
 
 #include "core/pure/text.h"
+#include "resources/texts.h"  // the settings file's name, section and key
 
-// The names under which the install directory is kept, in GBK: the file beside the executable, its one
-// section and key, and the registry value in the root of HKEY_CLASSES_ROOT.
-inline constexpr char kSettingsFileName[] = "\\\xC5\xE4\xD6\xC3\xCE\xF0\xC9\xBE.ini";   // "\配置勿删.ini"
-inline constexpr char kSettingsSection[] = "\xB1\xE0\xBC\xAD\xBF\xF2\xC4\xDA\xC8\xDD";  // "编辑框内容"
-inline constexpr char kSettingsKey[] =
-    "\xB1\xE0\xBC\xAD\xBF\xF2"
-    "1";  // "编辑框1"
+// The registry value in the root of HKEY_CLASSES_ROOT that mirrors the install directory.
 inline constexpr char kRegistryValueName[] = "Tavrik";
 
 // The settings file, by its Unicode name: the launcher's directory joined with "\配置勿删.ini".

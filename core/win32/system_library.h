@@ -33,10 +33,17 @@ inline HMODULE LoadLibraryByFullPath(const wchar_t* fullPath) {
         LibrarySearchFlagsKnown() ? LOAD_LIBRARY_SEARCH_SYSTEM32 : LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
+// The system folder into path, as GetSystemDirectoryW gives it; its length, 0 when it cannot be had.
+inline UINT SystemFolder(wchar_t (&path)[MAX_PATH]) {
+    UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
+    // A result of MAX_PATH or more is the size needed: the folder did not fit.
+    return length < MAX_PATH ? length : 0;
+}
+
 // One of Windows' own libraries, by its full path in the system folder.
 inline HMODULE LoadSystemLibrary(const wchar_t* name) {
     wchar_t path[MAX_PATH];
-    UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
+    UINT length = SystemFolder(path);
     if (length == 0 || length >= MAX_PATH - 1) return nullptr;
     path[length++] = L'\\';
     for (; *name != L'\0'; ++name) {

@@ -16,13 +16,6 @@ void VisitProcesses(const ProcessVisitor& visit) {
     }
 }
 
-Text SystemDirectory() {
-    char buffer[255];
-    UINT length = ::GetSystemDirectoryA(buffer, sizeof buffer);
-    // A result of the buffer's size or more is the size needed: the directory did not fit.
-    return length == 0 || length >= sizeof buffer ? Text() : Text(buffer, length);
-}
-
 namespace {
 
 // A path may be longer than MAX_PATH: the buffer grows until it fits (32767 UTF-16 units, three bytes each at

@@ -1,5 +1,5 @@
-// Thin wrappers over the Windows process services: process snapshots, image paths, termination and the
-// system directory. Every snapshot and handle is released before a wrapper returns.
+// Thin wrappers over the Windows process services: process snapshots, image paths and termination. Every
+// snapshot and handle is released before a wrapper returns.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,6 @@ void VisitProcesses(const ProcessVisitor& visit);
 // opened so. Unlike a module snapshot, which a 32-bit process cannot take of a 64-bit one, this works for
 // processes of either bitness.
 Text ProcessImagePath(uint32_t processId);
-
-// The system directory as GetSystemDirectoryA gives it into 255 bytes; empty on failure.
-Text SystemDirectory();
 
 // Whether the process runs: one that Windows still lists after its end does not, and neither does one that
 // cannot be opened to tell.

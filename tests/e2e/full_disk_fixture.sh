@@ -4,8 +4,7 @@
 # maps no drive and the test skips itself.
 # Usage: full_disk_fixture.sh setup|cleanup MOUNT_DIR DRIVE_LETTER
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$root/scripts/wine-env.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-env.sh"
 action=$1 mount_dir=$2 drive=${3,,}
 link="$WINEPREFIX/dosdevices/$drive:"
 

@@ -112,20 +112,10 @@ TEST_F(MainWindowTest, GeometryStylesAndTexts) {
     };
     const Expected controls[] = {
         {kPathFieldId, {59, 8, 319, 43}, "", true},
-        {kGetPathButtonId,
-         {323, 8, 468, 48},
-         "\xD2\xBB\xBC\xFC\xC8\xA1Tavrik\xC2\xB7\xBE\xB6",
-         true},  // 一键取Tavrik路径
-        {kLaunchButtonId,
-         {323, 81, 468, 121},
-         "\xB6\xE0\xBF\xAA"
-         "Tavrik",
-         false},  // 多开Tavrik
-        {kCloseAllButtonId,
-         {323, 151, 468, 191},
-         "\xB9\xD8\xB1\xD5\xCB\xF9\xD3\xD0Tavrik",
-         true},                                                                         // 关闭所有Tavrik
-        {kHelpButtonId, {96, 72, 272, 120}, "\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7", true},  // 使用说明
+        {kGetPathButtonId, {323, 8, 468, 48}, "一键取Tavrik路径", true},
+        {kLaunchButtonId, {323, 81, 468, 121}, "多开Tavrik", false},
+        {kCloseAllButtonId, {323, 151, 468, 191}, "关闭所有Tavrik", true},
+        {kHelpButtonId, {96, 72, 272, 120}, "使用说明", true},
     };
     for (const auto& c : controls) {
         HWND control = launcher.Control(c.id);
@@ -151,7 +141,7 @@ TEST_F(MainWindowTest, ControlFontsAsCreated) {
     ASSERT_TRUE(launcher.Start());
     // The recording engine lists the fonts of the launcher's controls from inside its process.
     const std::string fonts = ReadFile(launcher.folder.Path("fonts.txt"));
-    const std::string songti = "\xB7\xC2\xCB\xCE";  // 仿宋
+    const std::string songti = "仿宋";
     EXPECT_NE(fonts.find("101 " + songti + " -21 700 0 0 0 1 2 0\n"), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("103 " + songti + " -20 700 0 0 0 1 2 0\n"), std::string::npos) << fonts;
     LOGFONTA gui{};
@@ -210,7 +200,7 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAboveTheMainWindowAndClosedByEscape
     ASSERT_TRUE(launcher.WaitFor(HelpShown));
     HWND help = launcher.HelpWindow();
     EXPECT_FALSE(::IsWindowEnabled(launcher.Main()));
-    EXPECT_EQ(launcher.Text(help), "\xCA\xB9\xD3\xC3\xB0\xEF\xD6\xFA");  // 使用帮助
+    EXPECT_EQ(launcher.Text(help), "使用帮助");
     RECT outer{};
     ::GetWindowRect(help, &outer);
     EXPECT_EQ(outer.right - outer.left, 558);
@@ -235,7 +225,7 @@ TEST_F(MainWindowTest, HelpWindowIsModalOwnedAboveTheMainWindowAndClosedByEscape
     EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 5);
     EXPECT_NE(usage.find("\r\n\r\n2."), std::string::npos);
     EXPECT_NE(usage.find("\r\n\r\n3."), std::string::npos);
-    EXPECT_EQ(usage.substr(usage.size() - 4), "\xA1\xA3\r\n");  // "。" and one CR LF at the end
+    EXPECT_EQ(usage.substr(usage.size() - 4), "。\r\n");  // one CR LF at the end
 
     // A click on the disabled main window does nothing (a second help window would outlast the Esc below).
     launcher.SendClick(launcher.Control(kHelpButtonId));

@@ -70,18 +70,26 @@ TEST(RoundedBoxTest, OversizedRadiusAndBorderStayInsideTheBox) {
     EXPECT_EQ(dot.At(0, 0), PackPixel(kBorder));
 }
 
-// The painter as it first was: the exact distance and lround for every pixel. The faster painter must give
-// the same bytes, or the skins would change their look.
+// A per-pixel painter written from the geometry rather than from the painter's half extents: the box and the
+// face inside its border as rectangles in pixel coordinates, each with its corner radius, and every pixel mixed
+// by how much of it each covers. The painter must give the same bytes, or the skins would change their look.
 namespace reference {
 
-float RoundedBoxDistance(float x, float y, float halfWidth, float halfHeight, float radius) {
-    const float qx = std::abs(x) - (halfWidth - radius);
-    const float qy = std::abs(y) - (halfHeight - radius);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+struct RoundedRect {
+    float left, top, right, bottom, radius;
+};
+
+// How far the point lies outside the rect (negative inside), its corners rounded.
+float DistanceOutside(const RoundedRect& rect, float x, float y) {
+    const float dx = std::max(rect.left + rect.radius - x, x - (rect.right - rect.radius));
+    const float dy = std::max(rect.top + rect.radius - y, y - (rect.bottom - rect.radius));
+    return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f) - rect.radius;
 }
 
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+// The share of a pixel centred at the point that the rect covers, from the distance of its centre.
+float Covered(const RoundedRect& rect, float x, float y) {
+    return std::clamp(0.5f - DistanceOutside(rect, x, y), 0.0f, 1.0f);
+}
 
 uint8_t Mix(uint8_t outside, uint8_t border, uint8_t face, float outerShare, float innerShare) {
     const float value = outside * (1 - outerShare) + border * (outerShare - innerShare) + face * innerShare;
@@ -89,28 +97,22 @@ uint8_t Mix(uint8_t outside, uint8_t border, uint8_t face, float outerShare, flo
 }
 
 std::vector<uint32_t> Paint(int width, int height, const skin::BoxStyle& style) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    const float halfWidth = width / 2.0f, halfHeight = height / 2.0f;
-    const float radius = std::clamp(static_cast<float>(style.radius), 0.0f, std::min(halfWidth, halfHeight));
-    const float border = static_cast<float>(std::max(style.borderWidth, 0));
-    const float innerHalfWidth = std::max(halfWidth - border, 0.0f);
-    const float innerHalfHeight = std::max(halfHeight - border, 0.0f);
-    const float innerRadius = std::min(std::max(radius - border, 0.0f), std::min(innerHalfWidth, innerHalfHeight));
-    const bool hasInside = innerHalfWidth > 0 && innerHalfHeight > 0;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    // A radius fits in the shorter side's half; the face's corner is the box's, a border width in.
+    const RoundedRect box{0, 0, w, h, std::clamp(static_cast<float>(style.radius), 0.0f, std::min(w, h) / 2)};
+    const float inset = static_cast<float>(std::max(style.borderWidth, 0));
+    const bool faceShows = 2 * inset < w && 2 * inset < h;
+    const RoundedRect face{inset, inset, w - inset, h - inset,
+                           std::min(std::max(box.radius - inset, 0.0f), std::min(w, h) / 2 - inset)};
+    std::vector<uint32_t> pixels;
     for (int row = 0; row < height; ++row) {
-        const float y = row + 0.5f - halfHeight;
         for (int column = 0; column < width; ++column) {
-            const float x = column + 0.5f - halfWidth;
-            const float outer = Coverage(RoundedBoxDistance(x, y, halfWidth, halfHeight, radius));
-            const float inner =
-                hasInside
-                    ? std::min(outer,
-                               Coverage(RoundedBoxDistance(x, y, innerHalfWidth, innerHalfHeight, innerRadius)))
-                    : 0.0f;
-            const Rgb mixed{Mix(style.outside.r, style.border.r, style.face.r, outer, inner),
-                            Mix(style.outside.g, style.border.g, style.face.g, outer, inner),
-                            Mix(style.outside.b, style.border.b, style.face.b, outer, inner)};
-            pixels[static_cast<size_t>(row) * width + column] = PackPixel(mixed);
+            const float x = column + 0.5f, y = row + 0.5f;
+            const float outer = Covered(box, x, y);
+            const float inner = faceShows ? std::min(outer, Covered(face, x, y)) : 0.0f;
+            pixels.push_back(PackPixel({Mix(style.outside.r, style.border.r, style.face.r, outer, inner),
+                                        Mix(style.outside.g, style.border.g, style.face.g, outer, inner),
+                                        Mix(style.outside.b, style.border.b, style.face.b, outer, inner)}));
         }
     }
     return pixels;

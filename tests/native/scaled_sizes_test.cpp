@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "tests/support/skin_files.h"
 
@@ -41,22 +43,44 @@ TEST(ScaledSizesTest, MulDivRoundsHalvesAwayFromZero) {
     }
 }
 
-// At 96 DPI every skin draws exactly its own sizes and the engine's design constants.
-TEST(ScaledSizesTest, AtTheDesignScaleEverySizeIsTheSkinsOwn) {
+// At 96 DPI a skin draws its own sizes and the engine's design constants: a one-pixel line, a gap of 6, a
+// smallest glyph of 5; a focused button's border one pixel thicker than the skin's, the caption 3 pixels
+// inside the border across and 1 pixel down.
+TEST(ScaledSizesTest, AtTheDesignScaleEverySizeIsTheDesignsOwn) {
+    struct Case {
+        int skinNumber;
+        ScaledSizes expected;  // line, accent, gap, smallest glyph, radius, border, focused border, insets
+    };
+    const Case cases[] = {
+        {2, {1, 2, 6, 5, 5, 1, 2, 4, 2}},   // radius 5, border 1, accent 2
+        {14, {1, 3, 6, 5, 6, 1, 2, 4, 2}},  // radius 6, border 1, accent 3
+        {15, {1, 0, 6, 5, 0, 1, 2, 4, 2}},  // square corners, border 1, no accent
+        {19, {1, 0, 6, 5, 2, 2, 3, 5, 3}},  // radius 2, border 2, no accent
+    };
+    for (const Case& c : cases) {
+        const skin::Skin look = *Parse(SkinFileNumber(c.skinNumber).bytes).skin;
+        EXPECT_EQ(skin::ScaleSizes(look, 96), c.expected) << "skin " << c.skinNumber;
+    }
+}
+
+// At any scale every size of every skin is its design size scaled as MulDiv rounds, and at least one pixel
+// where the design has one.
+TEST(ScaledSizesTest, EverySizeScalesWithTheDpiFromItsDesignSize) {
+    const auto fields = [](const ScaledSizes& s) {
+        return std::vector<int>{
+            s.line,         s.captionAccent,       s.captionGap,       s.smallestGlyph,   s.buttonRadius,
+            s.buttonBorder, s.focusedButtonBorder, s.buttonTextInsetX, s.buttonTextInsetY};
+    };
     for (const SkinFile& file : AllSkinFiles()) {
         const skin::Skin look = *Parse(file.bytes).skin;
-        const int border = look.Metric(skin::MetricKey::ButtonBorderWidth);
-        ScaledSizes design;
-        design.line = 1;
-        design.captionAccent = look.Metric(skin::MetricKey::CaptionAccentHeight);
-        design.captionGap = 6;
-        design.smallestGlyph = 5;
-        design.buttonRadius = look.Metric(skin::MetricKey::ButtonRadius);
-        design.buttonBorder = border;
-        design.focusedButtonBorder = border + 1;
-        design.buttonTextInsetX = border + 3;
-        design.buttonTextInsetY = border + 1;
-        EXPECT_EQ(skin::ScaleSizes(look, 96), design) << file.fileName;
+        const std::vector<int> design = fields(skin::ScaleSizes(look, 96));
+        for (int dpi : {24, 72, 120, 144, 168, 192, 288}) {
+            const std::vector<int> scaled = fields(skin::ScaleSizes(look, dpi));
+            for (std::size_t i = 0; i < design.size(); ++i) {
+                const int expected = design[i] == 0 ? 0 : std::max(skin::MulDivRounded(design[i], dpi, 96), 1);
+                EXPECT_EQ(scaled[i], expected) << file.fileName << " size " << i << " at " << dpi << " DPI";
+            }
+        }
     }
 }
 

@@ -125,6 +125,7 @@ TEST(SkinFormatTest, AcceptsLayoutVariationsAndSkipsUnknownKeys) {
                                  << parsed.line;
         EXPECT_EQ(parsed.skin->Color(ColorKey::LabelText), (Rgb{0x1D, 0x2B, 0x3A})) << description;
     }
+    // 海港 in GBK.
     EXPECT_EQ(Parse(WithLine(good, "name", "name = \xBA\xA3\xB8\xDB")).skin->Name(), "\xBA\xA3\xB8\xDB");
 }
 

@@ -3,44 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/pure/command_line.h"
+#include "tests/native/lead_byte_rules.h"
 
 namespace {
 
 const char kUser[] = "S-1-5-21-1004336348-1177238915-682003330-1001";
 const char kDescriptor[] = "C:\\Program Files (x86)\\Tavrik\\META-INF\\AIR\\application.xml";
-
-// Lead bytes of code page 936 (GBK), and of code page 1252, which has none.
-bool GbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-bool NoLeadByte(unsigned char) { return false; }
-
-TEST(ProgramArguments, SplitsAsTheCRuntimeDoes) {
-    struct Case {
-        const char* line;
-        std::vector<Text> arguments;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"Vornex.exe", {}},
-        {"\"C:\\Program Files\\Vornex.exe\"", {}},
-        {"\"C:\\Program Files\\Vornex.exe\"  \t ", {}},
-        // The program's name ends at its closing quote; backslashes in it are plain.
-        {"\"C:\\a b\\\"x y", {"x", "y"}},
-        {"Vornex.exe a  b\tc", {"a", "b", "c"}},
-        {"Vornex.exe \"a b\" c\"d e\"f", {"a b", "cd ef"}},
-        {"Vornex.exe \"\"", {""}},
-        // Backslashes are literal unless a quote follows them.
-        {"Vornex.exe C:\\a\\\\b\\", {"C:\\a\\\\b\\"}},
-        {"Vornex.exe \"C:\\a b\\\\\" next", {"C:\\a b\\", "next"}},
-        {"Vornex.exe a\\\"b", {"a\"b"}},
-        {"Vornex.exe a\\\\\\\"b", {"a\\\"b"}},
-        {"Vornex.exe \"a\"\"b\"", {"a\"b"}},
-        // An unclosed quote runs to the end.
-        {"Vornex.exe \"a b", {"a b"}},
-        // Double-byte characters pass unchanged, a trail byte 0x5C included.
-        {"Vornex.exe \"D:\\\xD3\xCE\xCF\xB7\\\x88\x5C\\x.xml\"", {"D:\\\xD3\xCE\xCF\xB7\\\x88\x5C\\x.xml"}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ProgramArguments(c.line), c.arguments) << c.line;
-}
 
 TEST(IsAccountSid, OnlyUserAccountsNeverGroups) {
     for (const char* sid : {kUser, "S-1-5-21-0-0-0-1000", "S-1-12-1-3451238-1093231-2147431-45523"}) {
@@ -132,35 +100,34 @@ TEST(WriteGrantArguments, ARequestSurvivesTheCommandLineAndNothingElseIsARequest
     }
 }
 
+// The entries are checked against Windows' own numbers for the rights and flags, so that a wrong constant
+// shows as well as a wrong entry.
 TEST(DescriptorWriteGrant, LetsTheUserReplaceFilesInTheFolderAndNothingBroader) {
-    using namespace file_rights;
-    constexpr uint32_t kFileRights = kGenericRead | kGenericWrite | kDelete;
-    // Rights that would reach beyond rewriting the descriptor: running anything, changing rights or owners.
-    constexpr uint32_t kNever = kExecute | kWriteDac | kWriteOwner | 0xF0000000u /* GENERIC_* */;
-    int folderOnly = 0, filesInFolder = 0, descriptor = 0;
-    for (const GrantEntry& entry : kDescriptorWriteGrant) {
-        EXPECT_EQ(entry.access & kNever, 0u);
-        EXPECT_EQ(entry.inheritance & kContainerInherit, 0u) << "no folder below inherits anything";
+    // FILE_GENERIC_READ (0x120089) | FILE_GENERIC_WRITE (0x120116) | DELETE (0x10000)
+    constexpr uint32_t kReadWriteDelete = 0x0013019F;
+    constexpr uint32_t kAddFileDeleteChild = 0x42;  // FILE_ADD_FILE | FILE_DELETE_CHILD
+    // OBJECT_INHERIT_ACE | NO_PROPAGATE_INHERIT_ACE | INHERIT_ONLY_ACE: the folder's own files, and only them.
+    constexpr uint32_t kFolderFilesOnly = 0x1 | 0x4 | 0x8;
+    const GrantEntry expected[] = {
+        {GrantObject::Folder, kAddFileDeleteChild, 0},
+        {GrantObject::Folder, kReadWriteDelete, kFolderFilesOnly},
+        {GrantObject::Descriptor, kReadWriteDelete, 0},
+    };
+    ASSERT_EQ(kDescriptorWriteGrant.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const GrantEntry& entry = kDescriptorWriteGrant[i];
+        EXPECT_EQ(entry.object, expected[i].object) << i;
+        EXPECT_EQ(entry.access, expected[i].access) << i;
+        EXPECT_EQ(entry.inheritance, expected[i].inheritance) << i;
+        // Never: running anything (FILE_EXECUTE), changing rights or owners (WRITE_DAC, WRITE_OWNER), a generic
+        // right, creating folders (FILE_ADD_SUBDIRECTORY on a folder), or reaching into folders below
+        // (CONTAINER_INHERIT_ACE).
+        EXPECT_EQ(entry.access & (0x20u | 0x40000u | 0x80000u | 0xF0000000u), 0u) << i;
         if (entry.object == GrantObject::Folder && entry.inheritance == 0) {
-            ++folderOnly;
-            // On a folder the bit that lets files grow (append data) would let it take new folders.
-            EXPECT_EQ(entry.access & kAddSubdirectory, 0u);
-            EXPECT_EQ(entry.access, kAddFile | kDeleteChild);
-        } else if (entry.object == GrantObject::Folder) {
-            ++filesInFolder;
-            // Files in the folder inherit it; folders below pass it on to nothing (no-propagate): on Windows an
-            // entry inherited by files alone still reaches the files of every folder below without that flag.
-            EXPECT_EQ(entry.inheritance, kObjectInherit | kNoPropagateInherit | kInheritOnly);
-            EXPECT_EQ(entry.access, kFileRights);
-        } else {
-            ++descriptor;
-            EXPECT_EQ(entry.inheritance, 0u);
-            EXPECT_EQ(entry.access, kFileRights);
+            EXPECT_EQ(entry.access & 0x4u, 0u) << i;
         }
+        EXPECT_EQ(entry.inheritance & 0x2u, 0u) << i;
     }
-    EXPECT_EQ(folderOnly, 1);
-    EXPECT_EQ(filesInFolder, 1);
-    EXPECT_EQ(descriptor, 1);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 namespace {
 
-TEST(SystemDirectoryWithSlash, EndsInExactlyOneBackslash) {
-    Text directory = SystemDirectoryWithSlash();
-    ASSERT_GE(directory.size(), 4u);
-    EXPECT_EQ(directory.back(), '\\');
-    EXPECT_NE(directory[directory.size() - 2], '\\');
+// The system folder is System32 below the Windows folder that the environment names (a 32-bit process on
+// 64-bit Windows is told the same name; the loader redirects it), in whatever letter case.
+TEST(SystemDirectoryWithSlash, IsSystem32OfTheWindowsFolderWithOneBackslash) {
+    char windows[MAX_PATH] = {};
+    const DWORD length = ::GetEnvironmentVariableA("SystemRoot", windows, MAX_PATH);
+    ASSERT_TRUE(length > 0 && length < MAX_PATH);
+    const Text expected = Text(windows) + "\\System32\\";
+    const Text directory = SystemDirectoryWithSlash();
+    EXPECT_EQ(::lstrcmpiA(directory.c_str(), expected.c_str()), 0) << directory << " against " << expected;
     EXPECT_EQ(QueryProcessImagePath(4), directory);  // the system process
 }
 

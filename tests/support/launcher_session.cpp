@@ -260,7 +260,9 @@ DWORD LauncherSession::WaitForExit(DWORD timeoutMs) {
 
 bool LauncherSession::Running() const { return ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
-std::wstring LauncherSession::WideSettingsFile() const { return WideFromAnsi(folder.path) + L"\\配置勿删.ini"; }
+std::wstring LauncherSession::WideSettingsFile() const {
+    return WideFromAnsi(folder.path) + OwnText(kSettingsFileName);
+}
 
 bool LauncherSession::SaveShot(HWND window, const std::string& bmpName) const {
     SendMouse(0, POINT{2, ::GetSystemMetrics(SM_CYSCREEN) - 3});

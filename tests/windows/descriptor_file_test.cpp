@@ -12,7 +12,7 @@ namespace {
 
 const std::string kDescriptor =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<application xmlns=\"http://ns.example/air\">\r\n"
-    "  <id>com.example.chat</id>\r\n  <name>\xCC\xC6</name>\r\n</application>\r\n";
+    "  <id>com.example.chat</id>\r\n  <name>\xCC\xC6</name>\r\n</application>\r\n";  // 唐
 
 std::string WithId(const std::string& value) {
     std::string text = kDescriptor;

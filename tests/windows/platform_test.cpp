@@ -8,19 +8,20 @@
 namespace {
 
 TEST(Environment, RunDirectoryIsTheExecutablesFolderWithoutBackslash) {
-    char module[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string expected(module);
-    expected.resize(expected.rfind('\\'));
+    // The folder of the image that the system reports for this process, asked another way than the module's.
+    char image[MAX_PATH] = {};
+    DWORD length = MAX_PATH;
+    ASSERT_TRUE(::QueryFullProcessImageNameA(::GetCurrentProcess(), 0, image, &length));
+    const std::string expected(image, std::string_view(image, length).rfind('\\'));
     EXPECT_EQ(RunDirectory(), expected);
     EXPECT_EQ(DirectoryOfPath("D:\\x.exe"), "D:");
     EXPECT_EQ(DirectoryOfPath("x.exe"), "");
-    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5C\\x.exe"), "C:\\\xB1\x5C");
+    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5C\\x.exe"), "C:\\\xB1\x5C");  // 盶: its trail byte is a backslash
     EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5Cx.exe"), "C:");
 }
 
 TEST(Environment, ValuesByNameInAnyCase) {
-    ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", "D:\\\xB1\xE0");
+    ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", "D:\\\xB1\xE0");  // "D:\编"
     EXPECT_EQ(EnvironmentValue("vornex_test_value"), "D:\\\xB1\xE0");
     const std::string longValue(5000, 'v');
     ::SetEnvironmentVariableA("VORNEX_TEST_VALUE", longValue.c_str());

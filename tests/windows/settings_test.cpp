@@ -10,11 +10,10 @@
 
 namespace {
 
-// The section and key as their GBK bytes, to hold the launcher's names against.
-const std::string kSection = "\xB1\xE0\xBC\xAD\xBF\xF2\xC4\xDA\xC8\xDD";  // "编辑框内容"
-const std::string kKey =
-    "\xB1\xE0\xBC\xAD\xBF\xF2"
-    "1";  // "编辑框1"
+// The launcher's names, spelled here to hold its own against (this file is compiled to GBK, as its texts are).
+const std::string kFileName = "\\配置勿删.ini";
+const std::string kSection = "编辑框内容";
+const std::string kKey = "编辑框1";
 
 class IniTest : public ::testing::Test {
 protected:
@@ -24,9 +23,10 @@ protected:
 };
 
 TEST_F(IniTest, ANewFileHoldsExactlyTheSectionAndTheKey) {
+    EXPECT_EQ(std::string(kSettingsFileName), kFileName);
     EXPECT_EQ(std::string(kSettingsSection), kSection);
     EXPECT_EQ(std::string(kSettingsKey), kKey);
-    ASSERT_TRUE(WriteIniValue(wideFile, kSection, kKey, "D:\\\xCD\xE6\\Tavrik\\"));
+    ASSERT_TRUE(WriteIniValue(wideFile, kSection, kKey, "D:\\\xCD\xE6\\Tavrik\\"));  // "D:\玩\Tavrik\"
     EXPECT_EQ(ReadWholeFile(file), "[" + kSection + "]\r\n" + kKey + "=D:\\\xCD\xE6\\Tavrik\\\r\n");
     EXPECT_EQ(ReadIniValue(wideFile, kSection, kKey, ""), "D:\\\xCD\xE6\\Tavrik\\");
 }
@@ -82,7 +82,7 @@ TEST(Registry, ValuesCarryTheirZeroByteAndLandUnderTheRightKey) {
     EXPECT_TRUE(WriteRegistryValue(static_cast<RegistryRoot>(99), "Software\\VornexTest\\Demo\\", "default"));
     EXPECT_EQ(ReadRegistry(HKEY_CURRENT_USER, "Software\\VornexTest\\Demo", nullptr).second,
               std::string("default\0", 8));
-    // The trail byte 0x5C of a double-byte character does not split the path.
+    // The trail byte 0x5C of a double-byte character (\xB1\x5C, 盶) does not split the path.
     EXPECT_TRUE(WriteRegistryValue(RegistryRoot::CurrentUser,
                                    "Software\\VornexTest\\\xB1\x5C"
                                    "x",
