@@ -6,27 +6,18 @@
 #include <windows.h>
 
 #include "bench/baseline_window.h"
-#include "resources/texts.h"
-#include "ui/main_window_controls.h"
-#include "ui/window_kit.h"
+#include "ui/main_window_design.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    constexpr wchar_t kClassName[] = L"Vornex.MainWindow";
-    if (!RegisterBaselineClass(instance, kClassName, COLOR_BTNFACE)) return 1;
+    if (!RegisterBaselineClass(instance, kMainWindowClassName, COLOR_BTNFACE)) return 1;
     const UINT dpi = SystemDpi();
-    const SIZE size = ScaleToDpi(SIZE{522, 359}, dpi);
+    const SIZE size = ScaleToDpi(kMainWindowDesignSize, dpi);
     const POINT origin = CenteredOrigin(size);
-    HWND window = ::CreateWindowExW(WS_EX_TOPMOST, kClassName, L"Plain", kFixedFrameStyle, origin.x, origin.y,
-                                    size.cx, size.cy, nullptr, nullptr, instance, nullptr);
+    HWND window = ::CreateWindowExW(WS_EX_TOPMOST, kMainWindowClassName, L"Plain", kFixedFrameStyle, origin.x,
+                                    origin.y, size.cx, size.cy, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
-    const UniqueFont font = MakeFont(kButtonFontFace, ScaleToDpi(21, dpi), FW_BOLD);
-    const ControlDesign button{kLaunchButtonId,
-                               L"BUTTON",
-                               kLaunchInstanceButtonText,
-                               BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE,
-                               0,
-                               {323, 81, 145, 40}};
-    if (!AddControl(window, button, dpi, font.get())) return 1;
+    const UniqueFont font = MakeFont(kButtonFontFace, ScaleToDpi(kLaunchButtonFontHeight, dpi), FW_BOLD);
+    if (!AddControl(window, kLaunchButtonDesign, dpi, font.get())) return 1;
     ::ShowWindow(window, showCommand);
     return RunBaselineLoop();
 }

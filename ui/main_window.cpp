@@ -5,24 +5,11 @@
 
 #include "core/win32/event_gate.h"
 #include "resources/texts.h"
-#include "ui/main_window_controls.h"
+#include "ui/main_window_design.h"
 #include "ui/window_class.h"
 #include "ui/window_kit.h"
 
 namespace {
-
-constexpr wchar_t kClassName[] = L"Vornex.MainWindow";
-constexpr SIZE kDesignSize{522, 359};
-constexpr DWORD kButton = BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
-
-// The controls in their tab order, as designed at 96 DPI.
-const ControlDesign kControls[] = {
-    {kPathFieldId, L"EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, {59, 8, 260, 35}},
-    {kGetPathButtonId, L"BUTTON", kGetClientPathButtonText, kButton | WS_TABSTOP, 0, {323, 8, 145, 40}},
-    {kLaunchButtonId, L"BUTTON", kLaunchInstanceButtonText, kButton, 0, {323, 81, 145, 40}},
-    {kCloseAllButtonId, L"BUTTON", kCloseAllButtonText, kButton | WS_TABSTOP, 0, {323, 151, 145, 40}},
-    {kHelpButtonId, L"BUTTON", kHelpButtonText, kButton | WS_TABSTOP, 0, {96, 72, 176, 48}},
-};
 
 // The window's fonts at one DPI: the default GUI font, and 仿宋 bold for two of the buttons.
 struct Fonts {
@@ -30,8 +17,8 @@ struct Fonts {
 
     explicit Fonts(UINT dpi)
         : gui(GuiFontAt(dpi)),
-          launchButton(MakeFont(kButtonFontFace, ScaleToDpi(21, dpi), FW_BOLD)),
-          closeAllButton(MakeFont(kButtonFontFace, ScaleToDpi(20, dpi), FW_BOLD)) {}
+          launchButton(MakeFont(kButtonFontFace, ScaleToDpi(kLaunchButtonFontHeight, dpi), FW_BOLD)),
+          closeAllButton(MakeFont(kButtonFontFace, ScaleToDpi(kCloseAllButtonFontHeight, dpi), FW_BOLD)) {}
 
     HFONT For(int controlId) const {
         switch (controlId) {
@@ -145,18 +132,19 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
     TakeSuggestedRect(hwnd(), suggested);
     Fonts fonts(dpi);
     ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts.gui.get()), FALSE);
-    for (const ControlDesign& control : kControls) PlaceControl(hwnd(), control, dpi, fonts.For(control.id));
+    for (const ControlDesign& control : kMainWindowControls)
+        PlaceControl(hwnd(), control, dpi, fonts.For(control.id));
     fonts_.emplace(std::move(fonts));
 }
 
 HWND MainWindow::Build() {
-    const UINT dpi =
-        CreateCentred(WS_EX_TOPMOST, kClassName, kMainWindowCaption, kFixedFrameStyle, kDesignSize, nullptr);
+    const UINT dpi = CreateCentred(WS_EX_TOPMOST, kMainWindowClassName, kMainWindowCaption, kFixedFrameStyle,
+                                   kMainWindowDesignSize, nullptr);
     if (dpi == 0) return nullptr;
     const HWND window = hwnd();
     fonts_.emplace(dpi);
     ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->gui.get()), FALSE);
-    for (const ControlDesign& control : kControls) {
+    for (const ControlDesign& control : kMainWindowControls) {
         HWND created = AddControl(window, control, dpi, fonts_->For(control.id));
         if (control.id == kPathFieldId) pathField_ = created;
     }
