@@ -67,6 +67,16 @@ TEST(DescriptorId, SeveralElementsAndMissingClose) {
     EXPECT_EQ(IncrementDescriptorId("\xB0<id>4</id><id>8</id>"), "\xB0<id>4</id><id>9</id>");
 }
 
+// A GBK character before the element, at every offset of two eight-byte blocks, is stepped over whole: the
+// element after it is raised, and a marker whose "<" is a character's second byte is no marker.
+TEST(DescriptorId, DoubleByteCharacterAtEveryOffsetBeforeTheElement) {
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+        const std::string before(offset, ' ');
+        EXPECT_EQ(IncrementDescriptorId(before + "\xD6\xD0<id>3</id>"), before + "\xD6\xD0<id>4</id>") << offset;
+        EXPECT_EQ(IncrementDescriptorId(before + "\xB0<id>3</id>"), before + "\xB0<id>3</id>") << offset;
+    }
+}
+
 // Comments and CDATA sections are never rewritten: the id element is the first "<id>" outside them, and only
 // its copies outside them are replaced. Without an "<id>" outside them nothing changes.
 TEST(DescriptorId, CommentsAndCdataSections) {
@@ -200,6 +210,13 @@ TEST(RewriteDescriptor, TellsWhenItReplacesTheClientsOwnId) {
         ASSERT_TRUE(rewritten.has_value()) << c.id;
         EXPECT_EQ(rewritten->replacesClientsOwnId, c.clientsOwn) << c.id;
     }
+    // Nothing to keep when the bytes stay as they are, whatever the id: capital markers are found but not
+    // replaced.
+    const std::optional<RewrittenDescriptor> capitals =
+        RewriteDescriptor(Descriptor("<ID>com.example.chat</ID>"), DescriptorRewrite::Reset);
+    ASSERT_TRUE(capitals.has_value());
+    EXPECT_EQ(capitals->bytes, Descriptor("<ID>com.example.chat</ID>"));
+    EXPECT_FALSE(capitals->replacesClientsOwnId);
     // The id outside comments decides, not one in a comment before it.
     EXPECT_FALSE(RewriteDescriptor("<!-- <id>com.example.Old</id> --><id>4</id>", DescriptorRewrite::Reset)
                      ->replacesClientsOwnId);

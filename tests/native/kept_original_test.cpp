@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/pure/path_steps.h"
+#include "tests/native/lead_byte_rules.h"
 
 namespace {
-
-bool GbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 std::string Descriptor(const std::string& install) { return install + "\\META-INF\\AIR\\application.xml"; }
 
@@ -43,10 +42,22 @@ TEST(KeptOriginalName, TheFolderNameIsCutToWholeCharacters) {
     // 39 bytes, then a double-byte character that would end at byte 41: it is left out whole.
     const std::string gbk = std::string(39, 'x') + "\xCC\xC6" + "y";
     EXPECT_EQ(FolderPart(KeptOriginalName(Descriptor("C:\\" + gbk), GbkLeadByte)), std::string(39, 'x') + "-");
-    // A trail byte that is an ASCII capital is part of its character, never folded: "\x81\x41" and "\x81\x61" are
-    // two characters, two installs.
-    EXPECT_NE(KeptOriginalName(Descriptor("C:\\\x81\x41"), GbkLeadByte),
-              KeptOriginalName(Descriptor("C:\\\x81\x61"), GbkLeadByte));
+}
+
+// The 16 digits tell installs apart, also where the folder names that start the names cannot.
+TEST(KeptOriginalName, TheDigitsFoldAsciiLettersButNeverATrailByte) {
+    const auto digits = [](const std::string& install) {
+        const std::string name = KeptOriginalName(Descriptor(install), GbkLeadByte);
+        return name.substr(name.size() - 20, 16);
+    };
+    EXPECT_EQ(digits("C:\\Apps\\Tavrik"), digits("c:\\APPS\\tAVRIK"));
+    // A trail byte that is an ASCII capital is part of its character: "\x81\x41" and "\x81\x61" are two
+    // characters, two installs, whether in the install's folder or in a folder above it.
+    EXPECT_NE(digits("C:\\\x81\x41"), digits("C:\\\x81\x61"));
+    EXPECT_NE(digits("C:\\\x81\x41\\Tavrik"), digits("C:\\\x81\x61\\Tavrik"));
+    // Under a code page without pairs the same bytes are two letters each, and fold.
+    EXPECT_EQ(KeptOriginalName(Descriptor("C:\\\xE9\x41\\Tavrik"), NoLeadByte),
+              KeptOriginalName(Descriptor("C:\\\xE9\x61\\Tavrik"), NoLeadByte));
 }
 
 TEST(PathSteps, SplitsAtBackslashesThatAreCharacters) {

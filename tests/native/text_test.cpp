@@ -34,10 +34,26 @@ TEST(FindText, PositionsStartsAndDoubleByteStepping) {
         {"ab", "abc", 1, Matters, -1},
         {"x", "x", INT_MIN, Matters, 1},
         {"\xB0\xB0<id><id>", "<id>", 1, Matters, 3},
+        {"\x80<id>", "<id>", 1, Matters, -1},  // 0x80 has its high bit set: it leads a pair too
+        {"\xFF<id>", "<id>", 1, Matters, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FindText(c.text, c.find, c.start, c.letterCase), c.expected)
             << "text=" << c.text << " find=" << c.find << " start=" << c.start;
+    }
+}
+
+// Wherever a double-byte character stands before a match, at every offset of an eight-byte block and of the
+// next, the walk steps over it whole: a byte that only looks like a match inside it is no match, and one right
+// after it is. (0x41 is "A".)
+TEST(FindText, DoubleByteCharacterAtEveryOffsetBeforeAMatch) {
+    for (int32_t offset = 0; offset < 16; ++offset) {
+        const std::string before(static_cast<std::size_t>(offset), 'x');
+        EXPECT_EQ(FindText(before + "\xB0\x41-A", "A"), offset + 4) << "trail byte A at offset " << offset + 1;
+        EXPECT_EQ(FindText(before + "\xD6\xD0\x41", "A"), offset + 3) << "character at offset " << offset;
+        EXPECT_EQ(ReplaceText(before + "\xB0\x41-A", "A", "b", std::nullopt, std::nullopt, LetterCase::Matters),
+                  before + "\xB0\x41-b")
+            << offset;
     }
 }
 
@@ -104,6 +120,7 @@ TEST(CompareAndLength, UnsignedBytesAndPrefixes) {
 TEST(LowerText, FoldsAsciiOnlyAndSkipsTrailBytes) {
     EXPECT_EQ(LowerText("TaVRIK.EXE"), "tavrik.exe");
     EXPECT_EQ(LowerText("\x81\x41Z"), "\x81\x41z");
+    EXPECT_EQ(LowerText("\x80\x41Z"), "\x80\x41z");
     EXPECT_EQ(LowerText("\xA3\xC1"), "\xA3\xC1");
     EXPECT_EQ(LowerText("A\xB0"), "a\xB0");
     EXPECT_EQ(LowerText("@[`{"), "@[`{");
