@@ -60,6 +60,69 @@ TEST(KeptOriginalName, TheDigitsFoldAsciiLettersButNeverATrailByte) {
               KeptOriginalName(Descriptor("C:\\\xE9\x61\\Tavrik"), NoLeadByte));
 }
 
+// Later keeps for one install are numbered; the folder's listing gives each name's number back, whatever
+// letter case the file system shows it in, and no number to any other file.
+TEST(KeptOriginalName, LaterKeepsAreNumberedAndListedBack) {
+    const std::string descriptor = Descriptor("C:\\Apps\\Tavrik");
+    const std::string first = KeptOriginalName(descriptor, GbkLeadByte);
+    const std::string stem = first.substr(0, first.size() - 4);
+    EXPECT_EQ(KeptOriginalName(descriptor, GbkLeadByte, 1), first);
+    EXPECT_EQ(KeptOriginalName(descriptor, GbkLeadByte, 2), stem + "-2.xml");
+    EXPECT_EQ(KeptOriginalName(descriptor, GbkLeadByte, 12), stem + "-12.xml");
+
+    const std::string otherStem = [] {
+        const std::string name = KeptOriginalName(Descriptor("C:\\Other\\Tavrik"), GbkLeadByte);
+        return name.substr(0, name.size() - 4);
+    }();
+    std::string shouted = stem + "-3.XML";
+    shouted[0] = 't';
+    const std::pair<std::string, uint32_t> names[] = {
+        {first, 1},
+        {stem + "-2.xml", 2},
+        {stem + "-12.xml", 12},
+        {shouted, 3},
+        {stem + "-123456789.xml", 123456789},
+        {stem + "-1234567890.xml", 0},  // longer than any number of keeps: the digits of some other name
+        {stem + "-1.xml", 0},           // the first has no number in its name
+        {stem + "-0.xml", 0},
+        {stem + "-02.xml", 0},
+        {stem + "-2a.xml", 0},
+        {stem + "-.xml", 0},
+        {stem + "2.xml", 0},
+        {stem + "-2.xml.tmp", 0},
+        {stem + ".txt", 0},
+        {otherStem + ".xml", 0},  // another install's
+        {otherStem + "-2.xml", 0},
+        {".", 0},
+        {"..", 0},
+        {"", 0},
+    };
+    for (const auto& [name, number] : names)
+        EXPECT_EQ(KeptOriginalNumber(descriptor, GbkLeadByte, name), number) << name;
+}
+
+// A kept original counts for the descriptor about to be replaced only when it holds the same client id.
+TEST(KeepsSameClient, ComparesTheClientIds) {
+    const std::string own = "<application>\r\n  <id>com.example.chat</id>\r\n</application>\r\n";
+    const struct {
+        const char* what;
+        std::string kept;
+        bool same;
+    } cases[] = {
+        {"the same descriptor", own, true},
+        {"the same id in other bytes (an update of the client)",
+         "<application>\n<!-- v2 --><id>com.example.chat</id><name>x</name></application>", true},
+        {"another id: a client installed again under an id of its own",
+         "<application><id>com.example.other</id></application>", false},
+        {"the id in other letter case", "<id>COM.example.chat</id>", false},
+        {"no id at all", "<application></application>", false},
+        {"the id only in a comment", "<!-- <id>com.example.chat</id> -->", false},
+        {"an empty file, or one that could not be read", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeepsSameClient(c.kept, own), c.same) << c.what;
+    EXPECT_FALSE(KeepsSameClient("", ""));
+}
+
 TEST(PathSteps, SplitsAtBackslashesThatAreCharacters) {
     EXPECT_EQ(PathSteps("D:\\a\\", GbkLeadByte), (std::vector<std::string_view>{"D:", "a", ""}));
     EXPECT_EQ(PathSteps("", GbkLeadByte), (std::vector<std::string_view>{""}));

@@ -3,8 +3,12 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/pure/kept_original.h"
 #include "core/win32/files.h"
 #include "core/win32/unique_handle.h"
+#include "core/win32/wide_text.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,6 +22,9 @@ std::string WithId(const std::string& value) {
     std::string text = kDescriptor;
     return text.replace(text.find("com.example.chat"), 16, value);
 }
+
+// The descriptor with its name changed, as an update of the client might.
+std::string Renamed(std::string text) { return text.replace(text.find("\xCC\xC6"), 2, "Tavrik"); }
 
 class DescriptorFileTest : public ::testing::Test {
 protected:
@@ -161,14 +168,12 @@ TEST_F(DescriptorFileTest, TheClientsOwnDescriptorIsKeptOnceBeforeItsIdIsReplace
     EXPECT_EQ(kept[0].rfind(LastName(install.path) + "-", 0), 0u) << kept[0];
     EXPECT_EQ(ReadWholeFile(keptFile), kDescriptor);
 
-    // Launches and a new start keep nothing new; a reinstalled client's descriptor does not replace the kept one.
+    // Launches, a new start and the same client id again keep nothing new.
     RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
     RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
-    Put(WithId("com.example.reinstalled"));
+    Put(WithId("com.example.chat"));
     RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
-    EXPECT_EQ(Read(), WithId("1"));
     EXPECT_EQ(Kept(), kept);
-    EXPECT_EQ(ReadWholeFile(keptFile), kDescriptor);
 
     // A second install keeps its own.
     TempFolder other;
@@ -178,15 +183,101 @@ TEST_F(DescriptorFileTest, TheClientsOwnDescriptorIsKeptOnceBeforeItsIdIsReplace
     ASSERT_TRUE(WriteWholeFile(otherDescriptor, {WithId("com.example.other")}));
     RewriteDescriptorFile(other.path, DescriptorRewrite::Increment);
     EXPECT_EQ(ReadWholeFile(otherDescriptor), WithId("1"));
-    const std::vector<std::string> both = Kept();
-    ASSERT_EQ(both.size(), 2u);
-    for (const std::string& name : both) {
+    const std::vector<std::string> two = Kept();
+    ASSERT_EQ(two.size(), 2u);
+    for (const std::string& name : two) {
         const bool first = name == kept[0];
         EXPECT_EQ(ReadWholeFile(originals + "\\" + name), first ? kDescriptor : WithId("com.example.other"));
         if (!first) {
             EXPECT_EQ(name.rfind(LastName(other.path) + "-", 0), 0u) << name;
         }
     }
+
+    // A client installed again with an id of its own is kept beside the first, which stays; from then on that
+    // one is the original kept last.
+    Put(WithId("com.example.reinstalled"));
+    RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
+    EXPECT_EQ(Read(), WithId("1"));
+    const std::string second = kept[0].substr(0, kept[0].size() - 4) + "-2.xml";
+    std::vector<std::string> now = Kept(), expected = two;
+    expected.push_back(second);
+    std::sort(now.begin(), now.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(now, expected);
+    EXPECT_EQ(ReadWholeFile(keptFile), kDescriptor);
+    EXPECT_EQ(ReadWholeFile(originals + "\\" + second), WithId("com.example.reinstalled"));
+    Put(WithId("com.example.reinstalled"));
+    RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
+    EXPECT_EQ(Kept().size(), 3u);
+}
+
+// Whatever stands under a kept file's name counts only when it holds this client's id: anything else stays as
+// it is, and the original is kept under the next name.
+TEST_F(DescriptorFileTest, AKeptNameHoldingSomethingElseIsNeverTakenForTheOriginal) {
+    const std::string name = KeptOriginalName(FullPathName(descriptor), IsAnsiLeadByte);
+    const std::string taken = originals + "\\" + name;
+    const std::string next = originals + "\\" + name.substr(0, name.size() - 4) + "-2.xml";
+    const struct {
+        const char* what;
+        bool folder;
+        std::string bytes;
+    } cases[] = {
+        {"a folder", true, ""},
+        {"another client's descriptor", false, WithId("com.example.other")},
+        {"no descriptor", false, "not a descriptor"},
+        {"an empty file", false, ""},
+    };
+    ASSERT_TRUE(EnsureFolder(local.Path("Vornex")));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(EnsureFolder(originals));
+        ASSERT_TRUE(c.folder ? EnsureFolder(taken) : WriteWholeFile(taken, {c.bytes})) << c.what;
+        Put(kDescriptor);
+        RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
+        EXPECT_EQ(Read(), WithId("1")) << c.what;
+        EXPECT_EQ(ReadWholeFile(next), kDescriptor) << c.what;
+        if (!c.folder) {
+            EXPECT_EQ(ReadWholeFile(taken), c.bytes) << c.what;
+        }
+        EXPECT_EQ(Kept().size(), 2u) << c.what;
+        ::RemoveDirectoryA(taken.c_str());
+        ::DeleteFileA(taken.c_str());
+        ::DeleteFileA(next.c_str());
+    }
+}
+
+// When the launcher ends, each descriptor it rewrote gets the client's own id back from the original kept
+// last; every other byte stays as it is then.
+TEST_F(DescriptorFileTest, TheClientsOwnIdGoesBackOnlyWhereTheLauncherWroteLast) {
+    Put(kDescriptor);
+    RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
+    RewriteDescriptorFile(directory, DescriptorRewrite::Increment);
+    // The client is updated meanwhile: another element changes.
+    Put(Renamed(WithId("2")));
+    GiveBackClientsOwnIds();
+    EXPECT_EQ(Read(), Renamed(kDescriptor));
+    const std::vector<std::string> kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadWholeFile(originals + "\\" + kept[0]), kDescriptor);
+
+    // Given back once: the same number written by hand afterwards stays.
+    Put(WithId("2"));
+    GiveBackClientsOwnIds();
+    EXPECT_EQ(Read(), WithId("2"));
+
+    // Someone wrote another id after the launcher's last write: it stays.
+    Put(kDescriptor);
+    RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
+    Put(WithId("7"));
+    GiveBackClientsOwnIds();
+    EXPECT_EQ(Read(), WithId("7"));
+
+    // A descriptor that refuses the write stays as it is.
+    Put(kDescriptor);
+    RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
+    ASSERT_TRUE(::SetFileAttributesA(descriptor.c_str(), FILE_ATTRIBUTE_READONLY));
+    GiveBackClientsOwnIds();
+    ::SetFileAttributesA(descriptor.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Read(), WithId("1"));
 }
 
 TEST_F(DescriptorFileTest, AnIdTheLauncherWroteIsNotKept) {
