@@ -1,6 +1,7 @@
 // The launcher's typical run, performed on its own against the stand-in client and told as it happens:
 // a copy of the client started by hand, its directory taken into the launcher, three more copies under new
-// ids, all of them closed, and the launcher started again with the directory restored. Screenshots of the
+// ids, all of them closed, the client's own id back when the launcher closes, and the launcher started again
+// with the directory restored. Screenshots of the
 // main and the help window go to the folder given.
 // Usage: typical_run <client install directory, ending in a backslash> <screenshot folder>
 #include <windows.h>
@@ -72,12 +73,16 @@ private:
     int faults_ = 0;
 };
 
-void CloseWithEsc(LauncherSession& launcher, Account& account) {
+// Esc ends the launcher, and the client gets its own id back: started outside the launcher, it is itself.
+void CloseWithEsc(LauncherSession& launcher, Account& account, const std::string& install,
+                  const std::string& ownId) {
     ::SetForegroundWindow(launcher.Main());
     launcher.Key(VK_ESCAPE);
     const DWORD exitCode = launcher.WaitForExit(5000);
     account.Expect(exitCode == 0,
                    "Esc closes the launcher: exit code " + std::to_string(static_cast<long>(exitCode)));
+    account.Expect(DescriptorId(install) == ownId,
+                   "the descriptor's id is the client's own again: " + DescriptorId(install));
 }
 
 }  // namespace
@@ -122,7 +127,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> left = WaitForClientCount(0);
     account.Expect(left.empty() && FindProcessByName(kClientExecutableName) == 0,
                    "running after " + std::to_string(::GetTickCount() - closeStarted) + " ms: " + Joined(left));
-    CloseWithEsc(launcher, account);
+    CloseWithEsc(launcher, account, install, firstId);
 
     account.Say("4. At the next start the directory is shown again and the id goes back to 1.");
     if (!launcher.Start()) {
@@ -139,7 +144,7 @@ int main(int argc, char** argv) {
     if (help != nullptr) account.Shoot(OuterRect(help), "help-window");
     launcher.Key(VK_ESCAPE);
     launcher.WaitFor([](const LauncherSession& s) { return s.HelpWindow() == nullptr; }, 5000);
-    CloseWithEsc(launcher, account);
+    CloseWithEsc(launcher, account, install, firstId);
 
     account.Say(account.faults() == 0 ? "The run went as expected." : "Some steps did not go as expected.");
     return account.faults() == 0 ? 0 : 1;

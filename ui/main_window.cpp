@@ -119,6 +119,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case kDpiChangedMessage:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_ENDSESSION:
+            if (wParam != FALSE) Raise(events_.sessionEnding);
+            return 0;
         case WM_DESTROY:
             OnDestroy();
             return 0;

@@ -27,6 +27,9 @@ struct MainWindowEvents {
     void (*closeAllClicked)();                        // 按钮3
     void (*helpClicked)(HWND window);                 // 按钮4
     void (*pathTextChanged)(const Text& path);        // 编辑框1
+    // Windows is logging the user off or shutting down: the process may be ended without its exit sequence
+    // once this returns.
+    void (*sessionEnding)();
 };
 
 // Builds the window and its controls, raises the created event, then shows the window. Null when the

@@ -71,7 +71,8 @@ int32_t StartAt(std::size_t index) {
     return static_cast<int32_t>(std::min<std::size_t>(index, INT32_MAX - 1) + 1);
 }
 
-// Whether the id is one the launcher writes: a plain decimal number as NumberToText gives it.
+}  // namespace
+
 bool IsLauncherWrittenId(std::string_view idValue) {
     const bool negative = idValue.starts_with('-');
     const std::string_view digits = idValue.substr(negative ? 1 : 0);
@@ -79,8 +80,6 @@ bool IsLauncherWrittenId(std::string_view idValue) {
     // NumberToText writes no leading zero, and 0 without a sign.
     return digits == "0" ? !negative : digits.front() != '0';
 }
-
-}  // namespace
 
 Text TextBetween(std::string_view text, std::string_view left, std::string_view right, int32_t start,
                  LetterCase letterCase) {
@@ -158,5 +157,18 @@ std::optional<RewrittenDescriptor> RewriteDescriptor(std::string_view current, D
     rewritten.bytes =
         ReplaceDescriptorElements(current, DescriptorElement(*id), NewDescriptorElement(*id, rewrite));
     rewritten.replacesClientsOwnId = rewritten.bytes != current && !IsLauncherWrittenId(*id);
+    rewritten.id = FindDescriptorId(rewritten.bytes).value_or(Text());
     return rewritten;
+}
+
+std::optional<ByteString> DescriptorWithClientsOwnId(std::string_view current, std::string_view writtenId,
+                                                     std::string_view keptOriginal) {
+    if (!IsWritableDescriptor(current) || !IsLauncherWrittenId(writtenId)) return std::nullopt;
+    if (FindDescriptorId(current) != writtenId) return std::nullopt;
+    const std::optional<Text> ownId = FindDescriptorId(keptOriginal);
+    if (!ownId || IsLauncherWrittenId(*ownId)) return std::nullopt;
+    ByteString restored =
+        ReplaceDescriptorElements(current, DescriptorElement(writtenId), DescriptorElement(*ownId));
+    if (restored == current) return std::nullopt;
+    return restored;
 }

@@ -50,6 +50,8 @@ struct RewrittenDescriptor {
     // The rewrite replaces an id that the launcher did not write (the client's own, such as
     // com.example.chat): the original bytes must be kept before these replace them.
     bool replacesClientsOwnId = false;
+    // The id value that the bytes carry: the one the launcher writes, or the one that stayed.
+    Text id;
 };
 
 // The rewrite the launcher makes of a descriptor file: its current bytes in, the bytes to write out, or
@@ -57,3 +59,15 @@ struct RewrittenDescriptor {
 // has no id element outside its comments and CDATA sections. The bytes written equal the current ones when
 // the rewrite changes nothing.
 std::optional<RewrittenDescriptor> RewriteDescriptor(std::string_view current, DescriptorRewrite rewrite);
+
+// Whether the id is one the launcher writes: a plain decimal number as NumberToText gives it.
+bool IsLauncherWrittenId(std::string_view idValue);
+
+// The descriptor with the client's own id back, for when the launcher ends: where the descriptor's id is still
+// writtenId, the id the launcher wrote there last, every id element that carries it (as
+// ReplaceDescriptorElements finds them) becomes the element of the id in the kept original; every other byte
+// stays as it is now. Nothing when the descriptor may not be written back, when its id is another by now
+// (someone changed it), when writtenId is no id the launcher writes, or when the kept original carries no id
+// of the client's own.
+std::optional<ByteString> DescriptorWithClientsOwnId(std::string_view current, std::string_view writtenId,
+                                                     std::string_view keptOriginal);

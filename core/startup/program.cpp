@@ -82,6 +82,10 @@ void OnPathTextChanged(const Text& path) {
     WriteRegistryValue(RegistryRoot::ClassesRoot, kRegistryValueName, path);
 }
 
+// Outside the launcher the client is itself again: started from its own shortcut it finds its own id, and
+// with it the data of the user's own installation. Copies still running keep the ids they started with.
+void OnSessionEnding() { GiveBackClientsOwnIds(); }
+
 constexpr MainWindowEvents kMainWindowEvents{
     OnMainWindowCreated,      // MainWindow created
     OnGetClientPathClicked,   // 按钮2
@@ -89,10 +93,12 @@ constexpr MainWindowEvents kMainWindowEvents{
     OnCloseAllClicked,        // 按钮3
     OnHelpClicked,            // 按钮4
     OnPathTextChanged,        // 编辑框1 text changed
+    OnSessionEnding,          // Windows logs off or shuts down
 };
 
 void RunExitSequence() {
     StopEventDelivery();
+    GiveBackClientsOwnIds();
     UnloadSkinLibrary();
 }
 

@@ -10,6 +10,11 @@
 // descriptor whole.
 void RewriteDescriptorFile(const Text& installDirectory, DescriptorRewrite rewrite);
 
+// Gives every descriptor that this run rewrote its client's own id back (DescriptorWithClientsOwnId, from the
+// original kept last for it), for when the launcher ends. Where the folder refuses the write, the descriptor
+// stays as it is: no rights are asked for. A descriptor given its id back is not given it again.
+void GiveBackClientsOwnIds();
+
 // Writes the descriptor below the install directory back as it is, by the same way as a rewrite: the id
 // stays, and a folder that refuses the write is found now rather than at the next launch.
 void WriteDescriptorBack(const Text& installDirectory);

@@ -266,6 +266,27 @@ TEST_F(ProtectedInstallTest, AfterAGrantTheRefusedWriteIsMadeOnceMore) {
     CloseNormally(launcher);
 }
 
+// The client's own id goes back when the launcher ends, but only with the rights it has: a folder that refuses
+// the write then keeps the id the launcher wrote, and the launcher ends as usual, without asking.
+TEST_F(ProtectedInstallTest, AFolderThatRefusesTheIdBackAtExitIsLeftAsItIsWithoutAsking) {
+    const Text own = MakeInstall("Program Files\\Chat", "com.example.chat");
+    const std::string ownAir = own + "META-INF\\AIR";
+    const std::string ownDescriptor = ownAir + "\\application.xml";
+    JobWatch watch;
+    LauncherSession launcher;
+    launcher.WriteSettings(own);
+    ASSERT_TRUE(launcher.Start());
+    ASSERT_TRUE(LaunchAndWait(launcher, watch));
+    const std::string written = ReadWholeFile(ownDescriptor);
+    ASSERT_NE(written.find("<id>2</id>"), std::string::npos) << written;
+    ImmutableMark mark({ownDescriptor, ownAir});
+    if (!mark.Applied()) GTEST_SKIP() << ImmutableMark::kSkipReason;
+    EndAllClients();
+    CloseNormally(launcher);
+    EXPECT_EQ(GrantRuns(watch, launcher).size(), 0u) << Listed(watch.Processes());
+    EXPECT_EQ(ReadWholeFile(ownDescriptor), written);
+}
+
 // What the elevated copy does, run as the launcher would start it (under Wine there is no elevation, and the
 // test is the process that asks): it opens no window, writes no engine or settings, starts no client, ends at
 // once with its result, and grants only to the user who asked, only on a client's folder.

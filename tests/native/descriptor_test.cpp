@@ -222,6 +222,62 @@ TEST(RewriteDescriptor, TellsWhenItReplacesTheClientsOwnId) {
                      ->replacesClientsOwnId);
 }
 
+// The id a rewrite leaves in the bytes: the one the launcher wrote, or the one that stayed.
+TEST(RewriteDescriptor, TellsTheIdItLeaves) {
+    const struct {
+        std::string descriptor;
+        DescriptorRewrite rewrite;
+        std::string id;
+    } cases[] = {
+        {Descriptor("<id>com.example.chat</id>"), DescriptorRewrite::Reset, "1"},
+        {Descriptor("<id>41</id>"), DescriptorRewrite::Increment, "42"},
+        {Descriptor("<id>1</id>"), DescriptorRewrite::Reset, "1"},
+        {Descriptor("<ID>5</ID>"), DescriptorRewrite::Reset, "5"},  // not replaced
+        {"<!-- <id>9</id> --><id>2</id>", DescriptorRewrite::Increment, "3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RewriteDescriptor(c.descriptor, c.rewrite)->id, c.id) << c.descriptor;
+}
+
+// When the launcher ends, the id it wrote goes back to the client's own, taken from the kept original; every
+// other byte stays as it is now, and a descriptor that someone changed since is left alone.
+TEST(DescriptorWithClientsOwnId, GivesBackOnlyTheIdTheLauncherWrote) {
+    const std::string kept = Descriptor("<id>com.example.chat</id>");
+    const std::string updated = "<application>\r\n  <version>2</version>\r\n  <id>3</id>\r\n</application>\r\n";
+    const struct {
+        const char* what;
+        std::string current, writtenId, kept;
+        std::optional<std::string> restored;
+    } cases[] = {
+        {"the id written last goes back", Descriptor("<id>3</id>"), "3", kept, kept},
+        {"only the id changes: what changed elsewhere stays", updated, "3", kept,
+         "<application>\r\n  <version>2</version>\r\n  <id>com.example.chat</id>\r\n</application>\r\n"},
+        {"every copy outside comments, none inside", "<!-- <id>3</id> --><id>3</id><id>3</id>", "3", kept,
+         "<!-- <id>3</id> --><id>com.example.chat</id><id>com.example.chat</id>"},
+        {"the own id as it stood, blanks and all", Descriptor("<id>1</id>"), "1",
+         Descriptor("<id> com.example.chat </id>"), Descriptor("<id> com.example.chat </id>")},
+        {"the own id kept last decides, whatever else the kept file holds", Descriptor("<id>2</id>"), "2",
+         "<!-- <id>com.example.old</id> --><id>com.example.new</id>", Descriptor("<id>com.example.new</id>")},
+        {"someone wrote another number since", Descriptor("<id>7</id>"), "3", kept, std::nullopt},
+        {"someone put another id first: a later copy of the launcher's stays too", "<id>7</id><id>3</id>", "3",
+         kept, std::nullopt},
+        {"an id the launcher never writes", Descriptor("<id>com.example.chat</id>"), "com.example.chat",
+         Descriptor("<id>com.example.other</id>"), std::nullopt},
+        {"someone gave it its own id back", kept, "3", kept, std::nullopt},
+        {"someone wrote capital markers", Descriptor("<ID>3</ID>"), "3", kept, std::nullopt},
+        {"the id is gone", Descriptor("<name>x</name>"), "3", kept, std::nullopt},
+        {"nothing kept", Descriptor("<id>3</id>"), "3", "", std::nullopt},
+        {"the kept file holds no id", Descriptor("<id>3</id>"), "3", "<application/>", std::nullopt},
+        {"the kept file holds a number: nothing of the client's own to give back", Descriptor("<id>3</id>"), "3",
+         Descriptor("<id>8</id>"), std::nullopt},
+        {"a descriptor that may not be written back", Descriptor("<id>3</id>") + std::string("\0", 1), "3", kept,
+         std::nullopt},
+        {"nothing read", "", "3", kept, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DescriptorWithClientsOwnId(c.current, c.writtenId, c.kept), c.restored) << c.what;
+    }
+}
+
 TEST(TextBetween, QuotePlaceholderAndStart) {
     const std::string quote = "#\xD2\xFD\xBA\xC5";  // "#引号"
     EXPECT_EQ(TextBetween("<a name=\"value\" x=\"y\">", "name=" + quote, quote, 0, LetterCase::Ignored), "value");
