@@ -113,7 +113,9 @@ uint64_t EnterWindowProcedure(Cpu& cpu, Machine machine, uint64_t stack, const C
     const std::vector<Kept>& kept = machine == Machine::X86 ? kKept32 : kKept64;
     for (const Kept& k : kept) cpu.SetRegister(k.id, k.value);
     if (machine == Machine::X86) {
-        const uint64_t afterCall = stack;  // the arguments above it are the caller's, removed by the callee
+        // Where the caller's stack pointer is again after the call: the callee removes the return address and
+        // the four arguments below it.
+        const uint64_t afterCall = stack;
         cpu.Put(afterCall, caller.data(), caller.size());
         const uint64_t entry = afterCall - 20;
         for (const auto& [offset, value] :
@@ -166,6 +168,10 @@ void PlaceWindowCode(Cpu& cpu, Machine machine, uint64_t at, const skin::WindowC
     PlaceCode(cpu, at, std::vector<uint8_t>(code.bytes.begin(), code.bytes.begin() + code.length));
 }
 
+void ExpectKeptRegisters(Cpu& cpu, Machine machine) {
+    for (const Kept& k : machine == Machine::X86 ? kKept32 : kKept64) EXPECT_EQ(cpu.Register(k.id), k.value);
+}
+
 // After the procedure returned: at the caller, the stack as before the call, the caller's bytes and the
 // registers it keeps unchanged, the result in eax or rax.
 void ExpectBackAtCaller(Cpu& cpu, Machine machine, const Call& call, uint64_t callerStack, uint64_t target) {
@@ -175,11 +181,7 @@ void ExpectBackAtCaller(Cpu& cpu, Machine machine, const Call& call, uint64_t ca
     const std::vector<uint8_t> bytes = cpu.Get(callerBytes, kCallerBytes);
     for (size_t i = 0; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], 0xC0 + i) << "the caller's stack byte " << i;
     EXPECT_EQ(cpu.Register(machine == Machine::X86 ? UC_X86_REG_EAX : UC_X86_REG_RAX), call.result);
-    for (const Kept& k : machine == Machine::X86 ? kKept32 : kKept64) EXPECT_EQ(cpu.Register(k.id), k.value);
-}
-
-void ExpectKeptRegisters(Cpu& cpu, Machine machine) {
-    for (const Kept& k : machine == Machine::X86 ? kKept32 : kKept64) EXPECT_EQ(cpu.Register(k.id), k.value);
+    ExpectKeptRegisters(cpu, machine);
 }
 
 struct Form {
