@@ -4,6 +4,7 @@
 # launcher's processor time is read from the host. The machine's load is printed before and after each
 # part, since other work on the machine slows every figure. The Windows build directory is build/windows
 # (build/windows64 where this machine runs no 32-bit programs) unless VORNEX_BENCH_BUILD_DIR names another;
+# the sizes are always those of the product, build/windows;
 # names given to the script (size, startup, click, launch, close-all) choose the launcher's benchmarks, and
 # --runs=N runs them N times over (up to 9) and ends with a table of each goal's ratio in every run and how
 # many runs met it: `scripts/bench.sh --runs=3` gives the three runs the goals are judged on. The benchmarks
@@ -24,7 +25,12 @@ echo
 build_dir=${VORNEX_BENCH_BUILD_DIR:-build/$vornex_preset}
 cmake --preset "$vornex_preset" -B "$build_dir" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target vornex_bench >/dev/null
-echo "The launcher under Wine:"
+# The size rows are the product's, the 32-bit build's, whichever build the other rows run.
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target Vornex >/dev/null
+# Wine's drive Z: is the host's root.
+export VORNEX_PRODUCT_DIR="Z:${root//\//\\}\\build\\windows"
+echo "The launcher under Wine ($(basename "$build_dir"); the sizes of build/windows, the product):"
 load
 status=0
 scripts/wine-run.sh "$build_dir/bench/vornex_bench.exe" "$@" || status=$?

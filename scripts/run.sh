@@ -3,7 +3,8 @@
 # client, its descriptor's id com.example.chat) and the launcher's settings file naming it.
 # With a display that answers (VORNEX_DISPLAY, or else DISPLAY) the launcher opens there for you to use.
 # Without one it runs on a private Xvfb, performs the typical run by itself (get the path, three launches,
-# close all), prints what happened and saves screenshots.
+# close all), prints what happened and saves screenshots. It says which build it runs: the 32-bit product, or
+# where this machine runs no 32-bit programs the 64-bit build of the same sources.
 your_display=${VORNEX_DISPLAY:-${DISPLAY:-}}
 source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" wine
 if [ -n "$your_display" ] && ! xdpyinfo -display "$your_display" >/dev/null 2>&1; then
@@ -12,8 +13,16 @@ if [ -n "$your_display" ] && ! xdpyinfo -display "$your_display" >/dev/null 2>&1
 fi
 vornex_ensure_prefix
 
-# The 32-bit build, or the 64-bit one of the same sources where this machine runs no 32-bit programs.
+# The 32-bit build, or the 64-bit one of the same sources where this machine runs no 32-bit programs; the
+# run says which.
 build="build/$vornex_preset"
+if [ "$vornex_preset" = windows ]; then
+  which_build="the product, the 32-bit build ($build)"
+else
+  which_build="the 64-bit build of the same sources ($build), not the 32-bit product that users get (build/windows):"
+  which_build+=" this machine runs no 32-bit programs"
+fi
+echo "run: $which_build"
 cmake --preset "$vornex_preset" >/dev/null
 cmake --build --preset "$vornex_preset" --target Vornex tavrik_standin typical_run
 
@@ -49,5 +58,6 @@ for bmp in "$shots"/*.bmp; do
   [ -e "$bmp" ] || continue
   convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"
 done
+echo "The typical run used $which_build."
 echo "Screenshots: $(ls "$shots"/*.png 2>/dev/null | tr '\n' ' ')"
 exit "$status"

@@ -21,10 +21,20 @@ cmake --build --preset windows -j "$jobs"
 # Every function the product imports exists in Windows 7 SP1, the oldest Windows it supports.
 tests/imports/check_imports.sh i686-w64-mingw32-objdump tests/imports/windows7-sp1.txt build/windows/Vornex.exe \
   build/windows/SkinH_EL.dll
+# The 32-bit engine draws the pixels the 64-bit one draws: no floating point in it, whose rounding would differ.
+scripts/check-no-x87.sh i686-w64-mingw32-objdump build/windows/SkinH_EL.dll
+# Each build's manifest names the processor it was built for.
+check_manifest() {
+  local named
+  named=$(grep -aoP '<assemblyIdentity [^>]*processorArchitecture="\K[^"]*' "$1" || true)
+  [ "$named" = "$2" ] || { echo "test: the manifest of $1 names '$named', not $2" >&2; exit 1; }
+}
+check_manifest build/windows/Vornex.exe x86
 if [ "$vornex_preset" != windows ]; then
   echo "test: this machine runs no 32-bit programs; the Windows suites run on the 64-bit build ($vornex_preset)"
   cmake --preset "$vornex_preset" >/dev/null
   cmake --build --preset "$vornex_preset" -j "$jobs"
+  check_manifest "build/$vornex_preset/Vornex.exe" amd64
 fi
 ctest --preset "$vornex_preset"
 

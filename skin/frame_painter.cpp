@@ -5,6 +5,7 @@
 #include "skin/caption_buttons.h"
 #include "skin/dpi.h"
 #include "skin/pure/caption_glyph.h"
+#include "skin/pure/derived_colors.h"
 #include "skin/pure/scaled_sizes.h"
 
 namespace {
@@ -82,7 +83,6 @@ void DrawGlyph(const Canvas& canvas, LRESULT code, const RECT& box, Rgb color, H
 
 void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& buttons, const AttachedSkin& skin,
                         const FrameLayout& layout, const Canvas& canvas, int bottom) {
-    const Rgb background = skin.Color(window.active ? ColorKey::CaptionActive : ColorKey::CaptionInactive);
     const Rgb text = skin.Color(window.active ? ColorKey::CaptionActiveText : ColorKey::CaptionInactiveText);
     for (int i = 0; i < buttons.count; ++i) {
         const CaptionButton& button = buttons.items[i];
@@ -100,7 +100,7 @@ void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& butto
                                       : (pressed ? ColorKey::CaptionButtonPressed : ColorKey::CaptionButtonHot)));
             if (close) glyph = skin.Color(ColorKey::CloseGlyph);
         } else if (!enabled) {
-            glyph = Blend(text, background, 0.6f);
+            glyph = skin::DisabledCaptionGlyph(skin.look(), window.active);
         }
         if (i == 0) box.right = button.right;  // the glyph stays centred over the clickable part
         DrawGlyph(canvas, button.hitCode, box, glyph, skin.CaptionFont(layout.dpi), layout.sizes);

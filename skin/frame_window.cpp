@@ -5,6 +5,7 @@
 #include "skin/caption_buttons.h"
 #include "skin/engine.h"
 #include "skin/frame_painter.h"
+#include "skin/pure/derived_colors.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ LRESULT ColorControl(const AttachedSkin& skin, UINT message, HDC dc, HWND contro
     if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX || ClassIs(control, "Edit")) {
         const skin::Rgb text = skin.Color(ColorKey::EditText);
         const skin::Rgb background = skin.Color(ColorKey::EditBackground);
-        SetTextColor(dc, ToColorRef(IsWindowEnabled(control) ? text : Blend(text, background, 0.45f)));
+        SetTextColor(dc, ToColorRef(IsWindowEnabled(control) ? text : skin::DisabledEditText(skin.look())));
         SetBkColor(dc, ToColorRef(background));
         return reinterpret_cast<LRESULT>(skin.EditBrush());
     }

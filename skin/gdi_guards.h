@@ -12,12 +12,6 @@
 
 inline COLORREF ToColorRef(skin::Rgb color) { return RGB(color.r, color.g, color.b); }
 
-// share 0 gives `from`, 1 gives `to`.
-inline skin::Rgb Blend(skin::Rgb from, skin::Rgb to, float share) {
-    auto mix = [share](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * share + 0.5f); };
-    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
-}
-
 // A band `thickness` pixels wide along the inside of `outer`, as FrameRect draws one pixel wide.
 void FillFrame(HDC dc, const RECT& outer, int thickness, HBRUSH brush);
 

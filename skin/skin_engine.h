@@ -21,6 +21,8 @@
 // pointer, a length of 0 or less, bytes that do not begin with ".SHE", a file cut short or malformed)
 // detaches the engine: the windows return to the system's look. While the engine is attached to one
 // thread, calls from any other thread are refused and change nothing. Unloading the DLL detaches it too.
+//
+// The launcher takes the export's type from the declaration below, so that neither side can change it alone.
 #pragma once
 
 extern "C" int __stdcall SkinH_AttachRes(const unsigned char* skin, int length, const char* text, int a, int b,

@@ -12,11 +12,14 @@
 #include "core/win32/wide_text.h"
 #include "resources/resource_ids.h"
 #include "resources/texts.h"
+#include "skin/skin_engine.h"
 #include "ui/window_kit.h"
 
 namespace {
 
-using AttachSkin = int(__stdcall*)(const unsigned char* skin, int length, const char* text, int, int, int);
+// The export's type is the engine's own declaration: a 32-bit __stdcall callee removes its arguments itself,
+// so a type that drifted from it would unbalance the stack of every call, and only in the 32-bit product.
+using AttachSkin = decltype(&SkinH_AttachRes);
 
 UniqueModule skinLibrary;
 AttachSkin attachSkin = nullptr;

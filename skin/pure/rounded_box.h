@@ -21,7 +21,8 @@ struct BoxStyle {
 enum class BoxPart { Whole, Edge };
 
 // Pixels are top-down rows of 0x00RRGGBB, the layout of a 32-bit DIB section. Does nothing when the
-// buffer is smaller than width * height.
+// buffer is smaller than width * height, or a side is longer than 2^29 pixels. Computed in integers: every
+// build paints the same pixels.
 void PaintRoundedBox(std::span<uint32_t> pixels, int width, int height, const BoxStyle& style,
                      BoxPart part = BoxPart::Whole);
 

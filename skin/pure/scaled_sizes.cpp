@@ -2,16 +2,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 namespace skin {
 
 int MulDivRounded(int value, int numerator, int denominator) {
     if (denominator == 0) return 0;
-    // In double, which the engine computes without the C run time's 64-bit division: exact wherever the
-    // product has fewer than 53 bits, so a quotient that lies halfway between two integers is seen as such.
-    const double quotient = static_cast<double>(value) * numerator / denominator;
-    const double rounded = quotient < 0 ? quotient - 0.5 : quotient + 0.5;  // the conversion truncates
-    return static_cast<int>(std::clamp(rounded, double{INT_MIN}, double{INT_MAX}));
+    // In integers, as every build computes them alike: the quotient of the magnitudes rounded half up, then
+    // given the sign, is the quotient rounded half away from zero. One unsigned 64-bit division.
+    const int64_t product = int64_t{value} * numerator;
+    const uint64_t magnitude = product < 0 ? 0 - static_cast<uint64_t>(product) : static_cast<uint64_t>(product);
+    const uint64_t divisor =
+        denominator < 0 ? 0 - static_cast<uint64_t>(denominator) : static_cast<uint64_t>(denominator);
+    const uint64_t rounded = (2 * magnitude + divisor) / (2 * divisor);
+    const bool negative = (product < 0) != (denominator < 0);
+    if (negative)
+        return rounded > uint64_t{1} + INT_MAX ? INT_MIN : static_cast<int>(0 - static_cast<int64_t>(rounded));
+    return rounded > uint64_t{INT_MAX} ? INT_MAX : static_cast<int>(rounded);
 }
 
 ScaledSizes ScaleSizes(const Skin& look, int dpi) {

@@ -72,44 +72,48 @@ TEST(RoundedBoxTest, OversizedRadiusAndBorderStayInsideTheBox) {
 
 // A per-pixel painter written from the geometry rather than from the painter's half extents: the box and the
 // face inside its border as rectangles in pixel coordinates, each with its corner radius, and every pixel mixed
-// by how much of it each covers. The painter must give the same bytes, or the skins would change their look.
+// by how much of it each covers, in 65536ths of a pixel, the halves rounded up. The painter must give the same
+// bytes, or the skins would change their look.
 namespace reference {
 
+constexpr double kWhole = 65536;
+
 struct RoundedRect {
-    float left, top, right, bottom, radius;
+    double left, top, right, bottom, radius;
 };
 
 // How far the point lies outside the rect (negative inside), its corners rounded.
-float DistanceOutside(const RoundedRect& rect, float x, float y) {
-    const float dx = std::max(rect.left + rect.radius - x, x - (rect.right - rect.radius));
-    const float dy = std::max(rect.top + rect.radius - y, y - (rect.bottom - rect.radius));
-    return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f) - rect.radius;
+double DistanceOutside(const RoundedRect& rect, double x, double y) {
+    const double dx = std::max(rect.left + rect.radius - x, x - (rect.right - rect.radius));
+    const double dy = std::max(rect.top + rect.radius - y, y - (rect.bottom - rect.radius));
+    return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - rect.radius;
 }
 
 // The share of a pixel centred at the point that the rect covers, from the distance of its centre.
-float Covered(const RoundedRect& rect, float x, float y) {
-    return std::clamp(0.5f - DistanceOutside(rect, x, y), 0.0f, 1.0f);
+long Covered(const RoundedRect& rect, double x, double y) {
+    return std::lround(kWhole * std::clamp(0.5 - DistanceOutside(rect, x, y), 0.0, 1.0));
 }
 
-uint8_t Mix(uint8_t outside, uint8_t border, uint8_t face, float outerShare, float innerShare) {
-    const float value = outside * (1 - outerShare) + border * (outerShare - innerShare) + face * innerShare;
-    return static_cast<uint8_t>(std::lround(value));
+uint8_t Mix(uint8_t outside, uint8_t border, uint8_t face, long outerShare, long innerShare) {
+    const long whole = static_cast<long>(kWhole);
+    const long value = outside * (whole - outerShare) + border * (outerShare - innerShare) + face * innerShare;
+    return static_cast<uint8_t>((value + whole / 2) / whole);
 }
 
 std::vector<uint32_t> Paint(int width, int height, const skin::BoxStyle& style) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const double w = width, h = height;
     // A radius fits in the shorter side's half; the face's corner is the box's, a border width in.
-    const RoundedRect box{0, 0, w, h, std::clamp(static_cast<float>(style.radius), 0.0f, std::min(w, h) / 2)};
-    const float inset = static_cast<float>(std::max(style.borderWidth, 0));
+    const RoundedRect box{0, 0, w, h, std::clamp(static_cast<double>(style.radius), 0.0, std::min(w, h) / 2)};
+    const double inset = std::max(style.borderWidth, 0);
     const bool faceShows = 2 * inset < w && 2 * inset < h;
     const RoundedRect face{inset, inset, w - inset, h - inset,
-                           std::min(std::max(box.radius - inset, 0.0f), std::min(w, h) / 2 - inset)};
+                           std::min(std::max(box.radius - inset, 0.0), std::min(w, h) / 2 - inset)};
     std::vector<uint32_t> pixels;
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            const float x = column + 0.5f, y = row + 0.5f;
-            const float outer = Covered(box, x, y);
-            const float inner = faceShows ? std::min(outer, Covered(face, x, y)) : 0.0f;
+            const double x = column + 0.5, y = row + 0.5;
+            const long outer = Covered(box, x, y);
+            const long inner = faceShows ? std::min(outer, Covered(face, x, y)) : 0;
             pixels.push_back(PackPixel({Mix(style.outside.r, style.border.r, style.face.r, outer, inner),
                                         Mix(style.outside.g, style.border.g, style.face.g, outer, inner),
                                         Mix(style.outside.b, style.border.b, style.face.b, outer, inner)}));
