@@ -73,13 +73,14 @@ ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit) {
     std::size_t got = 0;
     while (got < bytes.size()) {
         DWORD read = 0;
+        // A read error or an end before the measured size (a share that fails mid-file, a file cut short by
+        // another program): what came is only part of the file, and would be taken for the whole of it.
         if (!::ReadFile(file.get(), bytes.data() + got, static_cast<DWORD>(bytes.size() - got), &read, nullptr) ||
             read == 0) {
-            break;
+            return ByteString();
         }
         got += read;
     }
-    bytes.resize(got);
     return bytes;
 }
 

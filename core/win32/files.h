@@ -6,8 +6,9 @@
 #include "core/pure/text.h"
 #include "core/win32/unique_handle.h"
 
-// The file's bytes; the empty byte string for an empty name, a missing, unreadable or empty file, and for a
-// file larger than the limit, which is not read at all. Other readers are allowed meanwhile, writers are not.
+// The file's bytes, all of them; the empty byte string for an empty name, a missing, unreadable or empty
+// file, a file larger than the limit, which is not read at all, and a read that fails or ends before the size
+// the file had when it was opened. Other readers are allowed meanwhile, writers are not.
 ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit = 0x7FFFFFFF);
 
 // Creates or empties the file and writes the parts in order, with no sharing. False when the file
