@@ -11,6 +11,7 @@ namespace {
 ProcessControl SystemProcesses(std::string_view name, LetterCase letterCase) {
     return ProcessControl{
         VisitProcesses,
+        OwnProcesses(),
         ProcessCreationTime,
         [name, letterCase](uint32_t id) {
             return TerminateProcessIfImage(id, [&](std::string_view imagePath) {

@@ -12,6 +12,7 @@ Text QueryProcessImagePath(uint32_t processId);
 // The system directory ending in one backslash.
 Text SystemDirectoryWithSlash();
 
-// The install directory of the first running client, ending in a backslash; empty when no client runs or
-// its path cannot be read. Never the launcher's own directory.
+// The install directory of the first client that runs in the launcher's session under its user, ending in a
+// backslash (another user's client is never chosen: its folder would be saved, and started under this user);
+// empty when no client runs or its path cannot be read. Never the launcher's own directory.
 Text FindClientInstallDirectory();

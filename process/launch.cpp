@@ -19,7 +19,7 @@ CopyStart FateOf(const StartedProgram& copy) {
     return copy.ended ? CopyStart::Ended : CopyStart::Stayed;
 }
 
-// Clients listed and still running, but for the copy just started.
+// The launcher's own clients listed and still running, but for the copy just started.
 std::size_t ClientsRunningBesides(uint32_t copyId) {
     std::vector<uint32_t> clients;
     CollectProcessesByName(kClientExecutableName, clients);

@@ -1,4 +1,5 @@
-// Finding running processes by the file name of their executable. Every call walks a fresh snapshot.
+// Finding the launcher's own running processes by the file name of their executable: those that run in its
+// session under its user (IsOwnProcess); another user's are never found. Every call walks a fresh snapshot.
 #pragma once
 
 #include <cstdint>

@@ -64,3 +64,19 @@ GrantRun ParseGrantRun(const std::vector<Text>& arguments, LeadBytePredicate isL
     }
     return run;
 }
+
+bool SetGrantedAccessLists(const GrantSecurityCalls& calls) {
+    using namespace security_bits;
+    // Only the list's own marks are set again; the others say how the descriptor was stored when it was read.
+    constexpr uint16_t kListMarks = kDaclAutoInherited | kDaclProtected;
+    const std::optional<uint16_t> folder = calls.readList(GrantObject::Folder);
+    const std::optional<uint16_t> descriptor = folder ? calls.readList(GrantObject::Descriptor) : std::nullopt;
+    if (!descriptor) return false;
+    const uint16_t folderMarks = *folder & kListMarks, descriptorMarks = *descriptor & kListMarks;
+    if (!calls.setList(GrantObject::Folder, AccessListToSet::Granted, kDaclInformation, folderMarks)) return false;
+    if (calls.setList(GrantObject::Descriptor, AccessListToSet::Granted, kDaclInformation, descriptorMarks)) {
+        return true;
+    }
+    calls.setList(GrantObject::Folder, AccessListToSet::AsRead, kDaclInformation, folderMarks);
+    return false;
+}

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,8 +70,10 @@ struct GrantEntry {
 };
 
 // The rewrite goes through a temporary file beside the descriptor that then replaces it, so the folder must
-// let the user create files and delete (replace) them; the files in it, the descriptor and the temporary file
-// included, must let the user read, write and delete them. Nothing reaches beyond META-INF\AIR: the entry for
+// let the user create files and delete (replace) them; the descriptor, and the files created in the folder from
+// then on (the temporary file, which becomes the descriptor), must let the user read, write and delete them.
+// The descriptor gets its entry of its own: the folder's entry for files is inherited by files created later,
+// never by those already there (SetGrantedAccessLists). Nothing reaches beyond META-INF\AIR: the entry for
 // the files reaches only the folder's own files, never those in a folder below it (an entry inherited by
 // files alone would still pass on through subfolders without the no-propagate flag), and no entry lets the
 // user change rights or owners or run anything.
@@ -80,3 +83,33 @@ constexpr std::array<GrantEntry, 3> kDescriptorWriteGrant{{
      file_rights::kObjectInherit | file_rights::kNoPropagateInherit | file_rights::kInheritOnly},
     {GrantObject::Descriptor, file_rights::kGenericRead | file_rights::kGenericWrite | file_rights::kDelete, 0},
 }};
+
+// What a security descriptor's parts are called and marked, as Windows numbers them.
+namespace security_bits {
+constexpr uint32_t kDaclInformation = 0x4;       // DACL_SECURITY_INFORMATION: the access list, nothing else
+constexpr uint16_t kDaclAutoInherited = 0x0400;  // SE_DACL_AUTO_INHERITED: inherited entries are marked so
+constexpr uint16_t kDaclProtected = 0x1000;      // SE_DACL_PROTECTED: the list takes nothing from above
+}  // namespace security_bits
+
+// Which access list an object of the grant gets: the one it had, read before the grant, with the grant's
+// entries for it merged in, or the one it had, put back.
+enum class AccessListToSet { Granted, AsRead };
+
+// The security calls of a grant on the two objects it has opened, the descriptor's folder and the descriptor
+// (the calls hold their handles). Windows' SetSecurityInfo and SetNamedSecurityInfo, set on a folder, pass
+// its inheritable entries on to every object already below it; an access list set on a handle with
+// SetKernelObjectSecurity changes that object alone, and the grant sets lists no other way.
+struct GrantSecurityCalls {
+    // Reads the object's access list (GetSecurityInfo on its handle) and keeps it; the control bits of its
+    // security descriptor, none when it cannot be read.
+    std::function<std::optional<uint16_t>(GrantObject object)> readList;
+    // Sets the object's access list on its handle (SetKernelObjectSecurity) with these parts of a security
+    // descriptor (security_bits) that holds that list and these control bits; true when it was set.
+    std::function<bool(GrantObject object, AccessListToSet list, uint32_t information, uint16_t control)> setList;
+};
+
+// Gives the folder and the descriptor their granted lists, and nothing else anything: reads both lists first,
+// then sets the folder's, then the descriptor's, each on its own object, with the list's marks (protected,
+// entries inherited) as they were read. When the descriptor's cannot be set, the folder gets back the list it
+// had. True when both were granted.
+bool SetGrantedAccessLists(const GrantSecurityCalls& calls);

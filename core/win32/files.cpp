@@ -1,5 +1,7 @@
 #include "core/win32/files.h"
 
+#include <ntsecapi.h>
+
 #include "core/win32/unique_handle.h"
 
 namespace {
@@ -40,11 +42,7 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-// Whether the data must be on the disk before the file is closed: a file that is about to replace another
-// must be, or a power cut could keep the replacement and lose its data.
-enum class Flush { No, BeforeClose };
-
-WriteOutcome WriteFileParts(const Text& name, std::initializer_list<std::string_view> parts, Flush flush) {
+WriteOutcome WriteFileParts(const Text& name, std::initializer_list<std::string_view> parts) {
     // Windows refuses the write with "access denied" over these too, but rights would not lift that.
     if (name.empty() || IsRefusedForWriting(name)) return WriteOutcome::Failed;
     UniqueFile file(
@@ -53,7 +51,6 @@ WriteOutcome WriteFileParts(const Text& name, std::initializer_list<std::string_
     for (std::string_view part : parts) {
         if (!WriteAll(file.get(), part)) return WriteOutcome::Failed;
     }
-    if (flush == Flush::BeforeClose && !::FlushFileBuffers(file.get())) return WriteOutcome::Failed;
     return ::CloseHandle(file.release()) ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
@@ -73,18 +70,44 @@ ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit) {
     std::size_t got = 0;
     while (got < bytes.size()) {
         DWORD read = 0;
+        // A read error or an end before the measured size (a share that fails mid-file, a file cut short by
+        // another program): what came is only part of the file, and would be taken for the whole of it.
         if (!::ReadFile(file.get(), bytes.data() + got, static_cast<DWORD>(bytes.size() - got), &read, nullptr) ||
             read == 0) {
-            break;
+            return ByteString();
         }
         got += read;
     }
-    bytes.resize(got);
     return bytes;
 }
 
 bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> parts) {
-    return WriteFileParts(name, parts, Flush::No) == WriteOutcome::Written;
+    return WriteFileParts(name, parts) == WriteOutcome::Written;
+}
+
+Text TemporaryNameBeside(const Text& name) {
+    unsigned char random[8];
+    if (name.empty() || !::RtlGenRandom(random, sizeof random)) return Text();
+    constexpr char kDigits[] = "0123456789abcdef";
+    Text digits;
+    for (unsigned char byte : random) {
+        digits += kDigits[byte >> 4];
+        digits += kDigits[byte & 0xF];
+    }
+    return JoinText(name, ".", digits, ".tmp");
+}
+
+WriteOutcome WriteNewFile(const Text& name, std::string_view bytes) {
+    if (name.empty()) return WriteOutcome::Failed;
+    UniqueFile file(
+        ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return RefusalOf(::GetLastError());
+    if (WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) && ::CloseHandle(file.release())) {
+        return WriteOutcome::Written;
+    }
+    file.reset();
+    ::DeleteFileA(name.c_str());
+    return WriteOutcome::Failed;
 }
 
 WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting) {
@@ -97,15 +120,14 @@ WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool rep
             ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!probe) return RefusalOf(::GetLastError());
     }
-    Text temporary = JoinText(name, ".", std::to_string(::GetCurrentProcessId()), ".tmp");
-    DWORD flags = MOVEFILE_WRITE_THROUGH | (replaceExisting ? MOVEFILE_REPLACE_EXISTING : 0);
-    WriteOutcome outcome = WriteFileParts(temporary, {bytes}, Flush::BeforeClose);
-    if (outcome == WriteOutcome::Written) {
-        if (::MoveFileExA(temporary.c_str(), name.c_str(), flags)) return WriteOutcome::Written;
-        outcome = RefusalOfReplacing(name);
-    }
+    const Text temporary = TemporaryNameBeside(name);
+    const WriteOutcome written = WriteNewFile(temporary, bytes);
+    if (written != WriteOutcome::Written) return written;
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replaceExisting ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (::MoveFileExA(temporary.c_str(), name.c_str(), flags)) return WriteOutcome::Written;
+    const WriteOutcome refusal = RefusalOfReplacing(name);
     ::DeleteFileA(temporary.c_str());
-    return outcome;
+    return refusal;
 }
 
 UniqueFile OpenHeldForReading(const Text& name) {

@@ -6,8 +6,9 @@
 #include "core/pure/text.h"
 #include "core/win32/unique_handle.h"
 
-// The file's bytes; the empty byte string for an empty name, a missing, unreadable or empty file, and for a
-// file larger than the limit, which is not read at all. Other readers are allowed meanwhile, writers are not.
+// The file's bytes, all of them; the empty byte string for an empty name, a missing, unreadable or empty
+// file, a file larger than the limit, which is not read at all, and a read that fails or ends before the size
+// the file had when it was opened. Other readers are allowed meanwhile, writers are not.
 ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit = 0x7FFFFFFF);
 
 // Creates or empties the file and writes the parts in order, with no sharing. False when the file
@@ -20,12 +21,22 @@ bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> pa
 // or system file, a folder in the way, a file held open elsewhere, a missing folder, a full disk.
 enum class WriteOutcome { Written, LackedRights, Failed };
 
-// Puts bytes in place of a file through a temporary file beside it, so that a failed write (a full
-// disk) leaves the old file whole; the temporary file's data reach the disk before it takes the file's
-// place, and the rename is written through, so that a power cut leaves the old bytes or the new ones. Refuses
-// exactly what WriteWholeFile refuses. With replaceExisting false, a file that is already there stays and the
-// write fails.
+// Puts bytes in place of a file through a temporary file beside it (TemporaryNameBeside, written by
+// WriteNewFile), so that a failed write (a full disk) leaves the old file whole; the temporary file's data
+// reach the disk before it takes the file's place, and the rename is written through, so that a power cut
+// leaves the old bytes or the new ones. Refuses exactly what WriteWholeFile refuses. With replaceExisting
+// false, a file that is already there stays and the write fails. A temporary file that was created is gone
+// again on every path that fails.
 WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting);
+
+// "<name>.<16 hex digits>.tmp", the digits from the system's random source, so that nobody can know the name
+// beforehand and put a file or link there; empty when the system gives no random bytes.
+Text TemporaryNameBeside(const Text& name);
+
+// Creates the file, which must not be there yet, and writes the bytes, which reach the disk before the file
+// is closed. A file, folder or link already at that name fails the write: nothing is ever written through one.
+// A file created but not written whole is removed again.
+WriteOutcome WriteNewFile(const Text& name, std::string_view bytes);
 
 // Opens an existing file for reading, held: while the handle is open nobody can write, rename or delete the
 // file. Empty when it cannot be opened so (it is missing, or someone holds it open for writing).

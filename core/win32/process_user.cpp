@@ -45,6 +45,11 @@ bool CreationTime(HANDLE process, FILETIME& created) {
 
 Text CurrentUserSid() { return TokenUserSid(::GetCurrentProcess()); }
 
+Text ProcessUserSid(uint32_t processId) {
+    UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    return process ? TokenUserSid(process.get()) : Text();
+}
+
 Text ParentProcessUserSid() {
     const DWORD parentId = ParentProcessId();
     if (parentId == 0) return Text();

@@ -16,6 +16,9 @@ static_assert(file_rights::kAddFile == FILE_ADD_FILE && file_rights::kAddSubdire
               file_rights::kDelete == DELETE && file_rights::kWriteDac == WRITE_DAC &&
               file_rights::kWriteOwner == WRITE_OWNER && file_rights::kGenericRead == FILE_GENERIC_READ &&
               file_rights::kGenericWrite == FILE_GENERIC_WRITE);
+static_assert(security_bits::kDaclInformation == DACL_SECURITY_INFORMATION &&
+              security_bits::kDaclAutoInherited == SE_DACL_AUTO_INHERITED &&
+              security_bits::kDaclProtected == SE_DACL_PROTECTED);
 static_assert(file_rights::kObjectInherit == OBJECT_INHERIT_ACE &&
               file_rights::kContainerInherit == CONTAINER_INHERIT_ACE &&
               file_rights::kNoPropagateInherit == NO_PROPAGATE_INHERIT_ACE &&
@@ -75,36 +78,35 @@ UniqueFile OpenAsNamed(const Text& path, DWORD access, ObjectKind kind) {
     return object;
 }
 
-// An object's access list as it was, to be put back when the rest of the grant fails.
-struct AccessList {
+// An object of the grant: its handle, and its access list as it was read.
+struct GrantedObject {
+    explicit GrantedObject(HANDLE opened) : handle(opened) {}
+    HANDLE handle;
     UniqueLocalMemory descriptor;  // owns the list
     PACL list = nullptr;
-    DWORD protection = 0;  // whether the list takes entries from the folder above
 };
 
-bool ReadAccessList(HANDLE object, AccessList& read) {
+std::optional<uint16_t> ReadAccessList(GrantedObject& object) {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (::GetSecurityInfo(object, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &read.list, nullptr,
-                          &descriptor) != ERROR_SUCCESS) {
-        return false;
+    if (::GetSecurityInfo(object.handle, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &object.list,
+                          nullptr, &descriptor) != ERROR_SUCCESS) {
+        return std::nullopt;
     }
-    read.descriptor.reset(descriptor);
+    object.descriptor.reset(descriptor);
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    if (!::GetSecurityDescriptorControl(descriptor, &control, &revision)) return false;
-    read.protection = (control & SE_DACL_PROTECTED) != 0 ? PROTECTED_DACL_SECURITY_INFORMATION
-                                                         : UNPROTECTED_DACL_SECURITY_INFORMATION;
-    return true;
+    if (!::GetSecurityDescriptorControl(descriptor, &control, &revision)) return std::nullopt;
+    return control;
 }
 
-bool WriteAccessList(HANDLE object, PACL list, DWORD protection) {
-    return ::SetSecurityInfo(object, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | protection, nullptr, nullptr,
-                             list, nullptr) == ERROR_SUCCESS;
-}
-
-bool Grant(HANDLE object, const AccessList& current, PSID user, GrantObject which) {
-    UniqueLocalMemory granted = AccessListWithGrant(current.list, user, which);
-    return granted && WriteAccessList(object, static_cast<PACL>(granted.get()), current.protection);
+// Sets the list on the object alone: SetKernelObjectSecurity, unlike SetSecurityInfo, passes nothing on to
+// what a folder holds.
+bool SetAccessList(const GrantedObject& object, PACL list, uint32_t information, uint16_t control) {
+    SECURITY_DESCRIPTOR descriptor;
+    return ::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+           ::SetSecurityDescriptorDacl(&descriptor, TRUE, list, FALSE) &&
+           ::SetSecurityDescriptorControl(&descriptor, SE_DACL_AUTO_INHERITED | SE_DACL_PROTECTED, control) &&
+           ::SetKernelObjectSecurity(object.handle, information, &descriptor);
 }
 
 }  // namespace
@@ -141,15 +143,20 @@ bool GrantDescriptorWrite(const WriteGrantRequest& request) {
     UniqueFile folder = OpenAsNamed(folderPath, accessListRights, ObjectKind::Folder);
     UniqueFile descriptor = OpenAsNamed(request.descriptorPath, accessListRights, ObjectKind::File);
     UniqueFile client = OpenAsNamed(clientPath, FILE_READ_ATTRIBUTES, ObjectKind::File);
-    AccessList folderBefore, descriptorBefore;
-    if (!folder || !descriptor || !client || !HasOneName(descriptor.get()) ||
-        !ReadAccessList(folder.get(), folderBefore) || !ReadAccessList(descriptor.get(), descriptorBefore)) {
-        return false;
-    }
-    if (!Grant(folder.get(), folderBefore, sid, GrantObject::Folder)) return false;
-    if (Grant(descriptor.get(), descriptorBefore, sid, GrantObject::Descriptor)) return true;
-    WriteAccessList(folder.get(), folderBefore.list, folderBefore.protection);
-    return false;
+    if (!folder || !descriptor || !client || !HasOneName(descriptor.get())) return false;
+    GrantedObject folderObject{folder.get()}, descriptorObject{descriptor.get()};
+    auto objectOf = [&](GrantObject which) -> GrantedObject& {
+        return which == GrantObject::Folder ? folderObject : descriptorObject;
+    };
+    return SetGrantedAccessLists(GrantSecurityCalls{
+        [&](GrantObject which) { return ReadAccessList(objectOf(which)); },
+        [&](GrantObject which, AccessListToSet list, uint32_t information, uint16_t control) {
+            GrantedObject& object = objectOf(which);
+            if (list == AccessListToSet::AsRead) return SetAccessList(object, object.list, information, control);
+            UniqueLocalMemory granted = AccessListWithGrant(object.list, sid, which);
+            return granted && SetAccessList(object, static_cast<PACL>(granted.get()), information, control);
+        },
+    });
 }
 
 UniqueLocalMemory AccessListWithGrant(PACL current, PSID user, GrantObject object) {

@@ -24,7 +24,8 @@ uint32_t RunWriteGrant(const GrantRun& run);
 // when, once opened, they are a client's: a plain folder and file that the system reaches by exactly the path
 // asked for, on a local fixed drive (no junction or link anywhere on it, no network or substituted drive),
 // with the client's executable as a plain file beside META-INF, and a descriptor with no further name (hard
-// link), so that nothing else can be reached through it. A failure changes nothing.
+// link), so that nothing else can be reached through it. Each list is set on its own object
+// (SetGrantedAccessLists): no other object below the folder gets anything. A failure changes nothing.
 bool GrantDescriptorWrite(const WriteGrantRequest& request);
 
 // The access list that an object of the grant gets: its current one with the user's entries for that

@@ -22,7 +22,7 @@ uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view
     uint32_t chosen = 0;
     system.walk([&](const ProcessEntry& process) {
         if (!ExecutableNameMatches(process.exeName, name, letterCase)) return true;
-        if (HandledAlready(system, handled, process.id)) return true;
+        if (HandledAlready(system, handled, process.id) || !system.isOwn(process.id)) return true;
         chosen = process.id;
         return false;
     });
@@ -39,11 +39,7 @@ bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, 
 }
 
 void CloseAllProcesses(const ProcessControl& system, std::string_view name) {
-    std::size_t passes = 0;
-    system.walk([&](const ProcessEntry& process) {
-        if (ExecutableNameMatches(process.exeName, name, LetterCase::Ignored)) ++passes;
-        return true;
-    });
+    const std::size_t passes = ProcessesNamed(system.walk, name, LetterCase::Ignored, system.isOwn).size();
     HandledProcesses handled;
     for (std::size_t pass = 0; pass < passes; ++pass) {
         TerminateFirstProcess(system, name, LetterCase::Ignored, handled);

@@ -32,6 +32,8 @@ struct Termination {
 // What the passes need of the system.
 struct ProcessControl {
     ProcessWalk walk;
+    // Whether the process is the launcher's own (IsOwnProcess): no other is counted, chosen or ended.
+    ProcessFilter isOwn;
     // The creation time of the process with that id; 0 when it cannot be had.
     std::function<uint64_t(uint32_t id)> creationTime;
     // Ends the process with exit code 0, once its executable has been checked again to be one of the name
@@ -41,10 +43,10 @@ struct ProcessControl {
     std::function<void(int32_t ms)> pause;
 };
 
-// The process that one pass ends: the first entry of the walk whose name matches and that the click has not
-// handled; 0 when there is none. A handled id that now names a process created since is a new process;
-// one whose creation time cannot be had now, or could not be then, counts as handled. The walk stops at the
-// chosen entry, since a pass needs nothing after it.
+// The process that one pass ends: the first entry of the walk whose name matches, that the click has not
+// handled and that is the launcher's own; 0 when there is none. A handled id that now names a process
+// created since is a new process; one whose creation time cannot be had now, or could not be then, counts as
+// handled. The walk stops at the chosen entry, since a pass needs nothing after it.
 uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view name, LetterCase letterCase,
                                   const HandledProcesses& handled);
 
@@ -52,7 +54,7 @@ uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view
 bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, LetterCase letterCase,
                            HandledProcesses& handled);
 
-// A close-all click: counts the processes of that name (ASCII case ignored) once, then makes that many
-// passes, each followed by a pause of 100 ms, the last one too; the pause gives a process just ended the time
-// to go. A click that runs inside one of the pauses keeps a record of its own.
+// A close-all click: counts the launcher's own processes of that name (ASCII case ignored) once, then makes
+// that many passes, each followed by a pause of 100 ms, the last one too; the pause gives a process just
+// ended the time to go. A click that runs inside one of the pauses keeps a record of its own.
 void CloseAllProcesses(const ProcessControl& system, std::string_view name);

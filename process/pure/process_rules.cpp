@@ -34,3 +34,30 @@ bool ImagePathMatches(std::string_view imagePath, std::string_view name, LetterC
     const std::size_t fileName = DirectoryWithSlash(imagePath, isLeadByte).size();
     return ExecutableNameMatches(imagePath.substr(fileName), name, letterCase);
 }
+
+bool IsOwnProcess(const std::optional<ProcessOwner>& process, const std::optional<ProcessOwner>& launcher) {
+    return process && launcher && process->sessionId == launcher->sessionId &&
+           process->userSid == launcher->userSid;
+}
+
+uint32_t FirstProcessNamed(const ProcessWalk& walk, std::string_view name, LetterCase letterCase,
+                           const ProcessFilter& considered) {
+    uint32_t found = 0;
+    walk([&](const ProcessEntry& entry) {
+        if (!ExecutableNameMatches(entry.exeName, name, letterCase) || !considered(entry.id)) return true;
+        found = entry.id;
+        return false;
+    });
+    return found;
+}
+
+std::vector<uint32_t> ProcessesNamed(const ProcessWalk& walk, std::string_view name, LetterCase letterCase,
+                                     const ProcessFilter& considered) {
+    std::vector<uint32_t> ids;
+    walk([&](const ProcessEntry& entry) {
+        if (ExecutableNameMatches(entry.exeName, name, letterCase) && considered(entry.id))
+            ids.push_back(entry.id);
+        return true;
+    });
+    return ids;
+}

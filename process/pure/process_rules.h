@@ -1,9 +1,12 @@
 // The decisions of client process control, apart from the calls that carry them out: which snapshot entry
-// is a client, how a module path is repaired and how the client is started.
+// is a client, whose processes are the launcher's own, how a module path is repaired and how the client is
+// started.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/pure/text.h"
 
@@ -31,6 +34,31 @@ Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLe
 // returns false.
 using ProcessVisitor = std::function<bool(const ProcessEntry&)>;
 using ProcessWalk = std::function<void(const ProcessVisitor&)>;
+
+// Who runs a process: the session it runs in and its user, by SID as text.
+struct ProcessOwner {
+    uint32_t sessionId = 0;
+    Text userSid;
+};
+
+// Whether a process is the launcher's own: it runs in the launcher's session under the launcher's user.
+// Another user's clients (fast user switching, a terminal server) and the user's own in another session are
+// not; nor is a process whose owner cannot be read (its token refused), and no process is when the launcher's
+// own owner cannot be read.
+bool IsOwnProcess(const std::optional<ProcessOwner>& process, const std::optional<ProcessOwner>& launcher);
+
+// Whether the process with that id is one to consider (IsOwnProcess, as the system answers it). Asking costs
+// calls to the system: it is asked only about entries whose name matches.
+using ProcessFilter = std::function<bool(uint32_t id)>;
+
+// The id of the first entry of the walk whose name matches and that the filter takes; 0 when there is none.
+// The walk stops there.
+uint32_t FirstProcessNamed(const ProcessWalk& walk, std::string_view name, LetterCase letterCase,
+                           const ProcessFilter& considered);
+
+// The ids of every entry of the walk whose name matches and that the filter takes, in walk order.
+std::vector<uint32_t> ProcessesNamed(const ProcessWalk& walk, std::string_view name, LetterCase letterCase,
+                                     const ProcessFilter& considered);
 
 // Whether the executable at this full path is one the name asks for: a process id may have been reused
 // by another program since the snapshot listed it. The path is walked by the lead-byte rule of its code page.

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "core/win32/process_user.h"
 #include "core/win32/unique_handle.h"
 
 void VisitProcesses(const ProcessVisitor& visit) {
@@ -45,6 +46,20 @@ uint64_t CreationTimeOf(HANDLE process) {
 Text ProcessImagePath(uint32_t processId) {
     UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
     return process ? ImagePathOf(process.get()) : Text();
+}
+
+std::optional<ProcessOwner> ProcessOwnerOf(uint32_t processId) {
+    DWORD sessionId = 0;
+    if (!::ProcessIdToSessionId(processId, &sessionId)) return std::nullopt;
+    Text userSid = ProcessUserSid(processId);
+    if (userSid.empty()) return std::nullopt;
+    return ProcessOwner{sessionId, std::move(userSid)};
+}
+
+ProcessFilter OwnProcesses() {
+    return [launcher = ProcessOwnerOf(::GetCurrentProcessId())](uint32_t id) {
+        return IsOwnProcess(ProcessOwnerOf(id), launcher);
+    };
 }
 
 bool ProcessRuns(uint32_t processId) {

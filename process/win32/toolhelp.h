@@ -1,9 +1,10 @@
-// Thin wrappers over the Windows process services: process snapshots, image paths and termination. Every
-// snapshot and handle is released before a wrapper returns.
+// Thin wrappers over the Windows process services: process snapshots, image paths, owners and termination.
+// Every snapshot and handle is released before a wrapper returns.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "process/pure/close_all_passes.h"
 
@@ -16,6 +17,13 @@ void VisitProcesses(const ProcessVisitor& visit);
 // opened so. Unlike a module snapshot, which a 32-bit process cannot take of a 64-bit one, this works for
 // processes of either bitness.
 Text ProcessImagePath(uint32_t processId);
+
+// The session and the user of the process with that id; none when either cannot be read.
+std::optional<ProcessOwner> ProcessOwnerOf(uint32_t processId);
+
+// The launcher's own processes (IsOwnProcess): its owner is read once, when the filter is made, and a
+// process's when the filter is asked about it.
+ProcessFilter OwnProcesses();
 
 // Whether the process runs: one that Windows still lists after its end does not, and neither does one that
 // cannot be opened to tell.

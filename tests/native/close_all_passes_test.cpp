@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -12,12 +13,18 @@ namespace {
 // again then fails, as it does there with access denied), or stays listed but can no longer be opened.
 enum class Ended { Gone, Listed, ListedUnopenable };
 
+// The launcher runs in session 1 as kUser; other users may run clients on the same machine.
+constexpr char kUser[] = "S-1-5-21-1004336348-1177238915-682003330-1001";
+constexpr char kOtherUser[] = "S-1-5-21-1004336348-1177238915-682003330-1002";
+const std::optional<ProcessOwner> kOurs = ProcessOwner{1, kUser};
+
 struct FakeSystem {
     struct Process {
         uint32_t id;
         Text exeName;
         uint64_t created;
-        bool resists = false;  // its termination is refused (another account, higher rights)
+        std::optional<ProcessOwner> owner = kOurs;  // none: its token cannot be read
+        bool resists = false;                       // its termination is refused (higher rights)
         bool ended = false;
     };
     FakeSystem(std::vector<Process> listed, Ended whenEnded = Ended::Gone)
@@ -25,9 +32,11 @@ struct FakeSystem {
 
     std::vector<Process> processes;
     Ended ended;
+    std::optional<ProcessOwner> launcher = kOurs;
     std::function<void(FakeSystem&)> duringFirstPause;
 
     std::vector<uint32_t> terminations;  // every attempt, in order
+    std::vector<uint32_t> ownersAsked;   // every process whose owner was asked for
     std::size_t offered = 0;             // entries offered to the walks
     int pauses = 0;
 
@@ -45,6 +54,11 @@ struct FakeSystem {
                     ++offered;
                     if (!visit(ProcessEntry{process.id, process.exeName})) return;
                 }
+            },
+            [this](uint32_t id) {
+                ownersAsked.push_back(id);
+                const Process* process = Find(id);
+                return IsOwnProcess(process ? process->owner : std::nullopt, launcher);
             },
             [this](uint32_t id) -> uint64_t {
                 const Process* process = Find(id);
@@ -113,6 +127,49 @@ TEST(CloseAllProcesses, WithoutAClientThereIsNoPassAndNoPause) {
     CloseAllProcesses(system.Control(), "Tavrik.exe");
     EXPECT_TRUE(system.terminations.empty());
     EXPECT_EQ(system.pauses, 0);
+}
+
+// Get-path takes the first of the launcher's own clients, a launch counts the others that run, close-all counts
+// and ends them: never a client of another user or another session, nor one whose owner cannot be read.
+TEST(OwnProcesses, OnlyTheLaunchersUserInItsSessionIsFoundCountedAndEnded) {
+    const std::optional<ProcessOwner> otherSession = ProcessOwner{2, kUser},
+                                      otherUser = ProcessOwner{1, kOtherUser}, unreadable = std::nullopt;
+    struct Case {
+        const char* what;
+        std::vector<FakeSystem::Process> listed;
+        std::vector<uint32_t> own;
+        std::optional<ProcessOwner> launcher = kOurs;
+    };
+    const Case cases[] = {
+        {"ours", {{12, "Tavrik.exe", 112}, {16, "TAVRIK.EXE", 116}}, {12, 16}},
+        {"the user's own in another session", {{12, "Tavrik.exe", 112, otherSession}}, {}},
+        {"another user's in the launcher's session", {{12, "Tavrik.exe", 112, otherUser}}, {}},
+        {"a token that cannot be read", {{12, "Tavrik.exe", 112, unreadable}}, {}},
+        {"ours listed after others",
+         {{8, "Tavrik.exe", 108, otherUser},
+          {10, "TAVRIK.EXE", 110, otherSession},
+          {12, "Tavrik.exe", 112, unreadable},
+          {14, "svchost.exe", 114},
+          {16, "tavrik.exe", 116},
+          {20, "Tavrik.exe", 120},
+          {24, "Tavrik.exe", 124, otherUser}},
+         {16, 20}},
+        {"the launcher's own owner cannot be read", {{12, "Tavrik.exe", 112}}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystem system(c.listed, Ended::Listed);
+        system.launcher = c.launcher;
+        const ProcessControl control = system.Control();
+        EXPECT_EQ(FirstProcessNamed(control.walk, "Tavrik.exe", LetterCase::Ignored, control.isOwn),
+                  c.own.empty() ? 0u : c.own.front());
+        EXPECT_EQ(ProcessesNamed(control.walk, "Tavrik.exe", LetterCase::Ignored, control.isOwn), c.own);
+        CloseAllProcesses(control, "Tavrik.exe");
+        EXPECT_EQ(system.terminations, c.own);
+        EXPECT_EQ(system.pauses, static_cast<int>(c.own.size()));
+        // Only a client's owner is asked for: asking costs calls to the system.
+        for (uint32_t asked : system.ownersAsked) EXPECT_NE(asked, 14u);
+    }
 }
 
 TEST(ChooseProcessToTerminate, TakesTheFirstMatchThatTheClickHasNotHandled) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "core/pure/command_line.h"
 #include "tests/native/lead_byte_rules.h"
 
@@ -127,6 +131,102 @@ TEST(DescriptorWriteGrant, LetsTheUserReplaceFilesInTheFolderAndNothingBroader) 
             EXPECT_EQ(entry.access & 0x4u, 0u) << i;
         }
         EXPECT_EQ(entry.inheritance & 0x2u, 0u) << i;
+    }
+}
+
+// A stand-in for the security calls of a grant that records each call: which object, which list, which parts
+// of a security descriptor (the information bits) and which control bits. It offers no call that passes a
+// folder's entries on to what it holds, so a grant that changes anything besides the folder and the descriptor
+// would have to make a call outside these.
+struct RecordingSecurity {
+    std::optional<uint16_t> folderRead, descriptorRead;  // the control bits read; none: the list cannot be read
+    std::optional<GrantObject> refusesList;              // the object whose list cannot be set
+    std::vector<std::string> calls;
+
+    static const char* Name(GrantObject object) { return object == GrantObject::Folder ? "folder" : "descriptor"; }
+
+    GrantSecurityCalls Calls() {
+        return GrantSecurityCalls{
+            [this](GrantObject object) {
+                calls.push_back(std::string("read ") + Name(object));
+                return object == GrantObject::Folder ? folderRead : descriptorRead;
+            },
+            [this](GrantObject object, AccessListToSet list, uint32_t information, uint16_t control) {
+                char call[96];
+                std::snprintf(call, sizeof call, "set %s %s information %#x control %#x", Name(object),
+                              list == AccessListToSet::Granted ? "granted" : "as read", information, control);
+                calls.push_back(call);
+                return refusesList != object;
+            },
+        };
+    }
+};
+
+TEST(SetGrantedAccessLists, SetsTheFolderAndTheDescriptorEachOnItsOwnAndUndoesAHalfGrant) {
+    // As GetSecurityInfo gives them: a self-relative descriptor with a list, whose entries are inherited from
+    // Program Files (auto-inherited), and a folder whose list takes nothing from above (protected) as well.
+    constexpr uint16_t kSelfRelative = 0x8000, kDaclPresent = 0x4;
+    constexpr uint16_t kInheriting = kSelfRelative | kDaclPresent | 0x0400;
+    constexpr uint16_t kProtected = kSelfRelative | kDaclPresent | 0x0400 | 0x1000;
+    // Every list is set with DACL_SECURITY_INFORMATION alone (no owner, no label, no request to work out
+    // inherited entries), and keeps its own marks, auto-inherited and protected, as read.
+    const std::string folderGranted = "set folder granted information 0x4 control 0x400";
+    const std::string descriptorGranted = "set descriptor granted information 0x4 control 0x400";
+    struct Case {
+        const char* what;
+        std::optional<uint16_t> folderRead, descriptorRead;
+        std::optional<GrantObject> refusesList;
+        bool granted;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"both inherit",
+         kInheriting,
+         kInheriting,
+         std::nullopt,
+         true,
+         {"read folder", "read descriptor", folderGranted, descriptorGranted}},
+        {"a protected folder",
+         kProtected,
+         kInheriting,
+         std::nullopt,
+         true,
+         {"read folder", "read descriptor", "set folder granted information 0x4 control 0x1400",
+          descriptorGranted}},
+        {"a protected descriptor",
+         kInheriting,
+         kProtected,
+         std::nullopt,
+         true,
+         {"read folder", "read descriptor", folderGranted,
+          "set descriptor granted information 0x4 control 0x1400"}},
+        // Nothing is set before both lists are known, so that a failure leaves both as they were.
+        {"the folder's list cannot be read", std::nullopt, kInheriting, std::nullopt, false, {"read folder"}},
+        {"the descriptor's list cannot be read",
+         kInheriting,
+         std::nullopt,
+         std::nullopt,
+         false,
+         {"read folder", "read descriptor"}},
+        {"the folder refuses its list",
+         kInheriting,
+         kInheriting,
+         GrantObject::Folder,
+         false,
+         {"read folder", "read descriptor", folderGranted}},
+        {"the descriptor refuses its list",
+         kProtected,
+         kInheriting,
+         GrantObject::Descriptor,
+         false,
+         {"read folder", "read descriptor", "set folder granted information 0x4 control 0x1400", descriptorGranted,
+          "set folder as read information 0x4 control 0x1400"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingSecurity security{c.folderRead, c.descriptorRead, c.refusesList, {}};
+        EXPECT_EQ(SetGrantedAccessLists(security.Calls()), c.granted);
+        EXPECT_EQ(security.calls, c.calls);
     }
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "core/win32/unique_handle.h"
 #include "tests/support/immutable_mark.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unix_command.h"
 
 namespace {
 
@@ -82,6 +84,43 @@ TEST_F(FilesTest, ReplaceGoesThroughATemporaryFileAndLeavesNoneBehind) {
     EXPECT_EQ(ReadWholeFile(name), "second");
     EXPECT_EQ(ReplaceWholeFile(Path("missing\\x.xml"), "x", true), WriteOutcome::Failed);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"descriptor.xml"});
+}
+
+// The replacement goes through a temporary file created new under a name nobody knows beforehand: a file or
+// link put where it would go is never written through.
+TEST_F(FilesTest, TheTemporaryFileIsNewUnderANameNobodyCanKnowBeforehand) {
+    const Text name = Path("application.xml");
+    const Text first = TemporaryNameBeside(name), second = TemporaryNameBeside(name);
+    for (const Text& temporary : {first, second}) {
+        ASSERT_EQ(temporary.size(), name.size() + 1 + 16 + 4) << temporary;
+        EXPECT_EQ(temporary.substr(0, name.size() + 1), name + ".");
+        EXPECT_EQ(temporary.substr(temporary.size() - 4), ".tmp");
+        EXPECT_EQ(temporary.substr(name.size() + 1, 16).find_first_not_of("0123456789abcdef"), Text::npos)
+            << temporary;
+    }
+    EXPECT_NE(first, second);
+
+    const Text target = Path("target.txt"), nowhere = Path("nowhere.txt"), planted = Path("planted.tmp");
+    ASSERT_TRUE(WriteWholeFile(target, {"target"}));
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a file", [&] { return WriteWholeFile(planted, {"planted"}); }},
+        {"a folder", [&] { return ::CreateDirectoryA(planted.c_str(), nullptr) != FALSE; }},
+        {"a link to a file", [&] { return MakeUnixLink(planted, target); }},
+        {"a link to no file", [&] { return MakeUnixLink(planted, nowhere); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.make()) << c.what;
+        EXPECT_EQ(WriteNewFile(planted, "new"), WriteOutcome::Failed) << c.what;
+        EXPECT_EQ(ReadWholeFile(target), "target") << c.what;
+        EXPECT_FALSE(FileExists(nowhere)) << c.what;
+        ASSERT_TRUE(RunUnixCommand("rm", {"-rf", UnixPath(planted)})) << c.what;
+    }
+    EXPECT_EQ(WriteNewFile(planted, "new"), WriteOutcome::Written);
+    EXPECT_EQ(ReadWholeFile(planted), "new");
 }
 
 // Clients read the descriptor when they start, each holding it open for a moment. One that opens it while it
