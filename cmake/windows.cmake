@@ -1,6 +1,6 @@
 # Windows build: the launcher exe, its skin engine and the tests that run under Wine. Each folder that holds
 # sources is one target, and targets link only downwards:
-#   core/pure, process/pure, skin/pure  <-  core/win32, process/win32  <-  process, ui  <-  core/startup (the exe)
+#   core/pure, process/pure, skin/pure  <-  core/win32, process/win32  <-  process, ui  <-  app (the exe)
 add_compile_options(-finput-charset=UTF-8)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
@@ -25,7 +25,7 @@ add_subdirectory(resources)
 add_subdirectory(ui)
 # The skin engine DLL is built before the exe, which carries its image.
 add_subdirectory(skin)
-add_subdirectory(core/startup)
+add_subdirectory(app)
 
 add_subdirectory(tests/support)
 add_subdirectory(tests/windows)

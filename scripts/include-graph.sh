@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints the include graph between the folders that hold sources (one node per folder) and checks it: no
-# cycle, and no product folder includes from a layer above its own (pure <- win32 <- process, ui, skin <- startup;
-# the skin engine reaches only pure code and the header-only handle and library-loading code). Exits 1 when a
-# check fails.
+# cycle, and no product folder includes from a layer above its own (pure <- win32 <- process, ui, skin <- app,
+# the program's top; the skin engine reaches only pure code and the header-only handle and library-loading
+# code). Exits 1 when a check fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" helpers
 cd "$root"
@@ -31,7 +31,7 @@ layer() {
         core/pure | process/pure | skin/pure | resources) echo 0 ;;
         core/win32 | process/win32) echo 1 ;;
         process | ui | skin) echo 2 ;;
-        core/startup) echo 3 ;;
+        app) echo 3 ;;
         *) echo "" ;;
     esac
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the formatting check, the check that every library is loaded by full
-# path, the host suite (sanitizers on), a short fuzz run of each target, the Windows suites under Wine (unit,
-# engine and end-to-end tests on the real launcher exe) on a display of this run's own, and the check that two
-# release builds give the same bytes.
+# path, the check that includes point down the layers, the host suite (sanitizers on), a short fuzz run of each
+# target, the Windows suites under Wine (unit, engine and end-to-end tests on the real launcher exe) on a
+# display of this run's own, and the check that two release builds give the same bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh" wine
 
 scripts/check-format.sh
 scripts/check-library-loads.sh
+# No cycle between folders, and no include that reaches a layer above its own: the graph is shown when not.
+graph=$(scripts/include-graph.sh) || { echo "$graph" >&2; exit 1; }
 
 jobs=$(nproc)
 cmake --preset native >/dev/null

@@ -1,4 +1,4 @@
-#include "core/startup/program.h"
+#include "app/program.h"
 
 #include <windows.h>
 

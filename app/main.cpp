@@ -1,5 +1,5 @@
 #include <windows.h>
 
-#include "core/startup/program.h"
+#include "app/program.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return StartProgram(); }
