@@ -16,7 +16,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     HWND window = ::CreateWindowExW(WS_EX_TOPMOST, kMainWindowClassName, L"Plain", kFixedFrameStyle, origin.x,
                                     origin.y, size.cx, size.cy, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
-    const UniqueFont font = MakeFont(kButtonFontFace, ScaleToDpi(kLaunchButtonFontHeight, dpi), FW_BOLD);
+    const UniqueFont font = MakeFont(kLaunchButtonDesign.font, dpi);
     if (!AddControl(window, kLaunchButtonDesign, dpi, font.get())) return 1;
     ::ShowWindow(window, showCommand);
     return RunBaselineLoop();

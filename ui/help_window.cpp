@@ -13,15 +13,14 @@ namespace {
 constexpr wchar_t kClassName[] = L"Vornex.HelpWindow";
 constexpr SIZE kDesignSize{558, 403};
 
-// 透明标签1, as designed at 96 DPI.
-const ControlDesign kLabel{100, L"STATIC", kUsageText, SS_LEFT | SS_NOPREFIX, WS_EX_TRANSPARENT, {8, 8, 528, 352}};
-
-// The window's fonts at one DPI: the default GUI font, and 微软雅黑 for the label.
-struct Fonts {
-    UniqueFont gui, label;
-    explicit Fonts(UINT dpi)
-        : gui(GuiFontAt(dpi)), label(MakeFont(kLabelFontFace, ScaleToDpi(20, dpi), FW_NORMAL)) {}
-};
+// 透明标签1, as designed at 96 DPI, in 微软雅黑.
+const ControlDesign kLabel[] = {{100,
+                                 L"STATIC",
+                                 kUsageText,
+                                 SS_LEFT | SS_NOPREFIX,
+                                 WS_EX_TRANSPARENT,
+                                 {8, 8, 528, 352},
+                                 {kLabelFontFace, 20, FW_NORMAL}}};
 
 class HelpWindow : public WindowClass<HelpWindow> {
 public:
@@ -34,30 +33,18 @@ public:
 
 private:
     LRESULT OnLabelColor(HDC dc);
-    void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnClose();
 
-    std::optional<Fonts> fonts_;
+    DesignedControls controls_{kLabel};
     std::optional<DisabledWindow> disabledOwner_;
 };
 
 HWND HelpWindow::Build(HWND owner) {
     const UINT dpi = CreateCentred(0, kClassName, kHelpWindowCaption, kFixedFrameStyle, kDesignSize, owner);
     if (dpi == 0) return nullptr;
-    fonts_.emplace(dpi);
-    ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->gui.get()), FALSE);
-    AddControl(hwnd(), kLabel, dpi, fonts_->label.get());
+    controls_.Create(hwnd(), dpi);
     CloseOnEscape(hwnd());
     return hwnd();
-}
-
-// The label moves and takes a font of the new scale; the old fonts go once nothing uses them.
-void HelpWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
-    TakeSuggestedRect(hwnd(), suggested);
-    Fonts fonts(dpi);
-    ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts.gui.get()), FALSE);
-    PlaceControl(hwnd(), kLabel, dpi, fonts.label.get());
-    fonts_.emplace(std::move(fonts));
 }
 
 // The label is transparent: the window background shows through its text.
@@ -77,7 +64,7 @@ LRESULT HelpWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC:
             return OnLabelColor(reinterpret_cast<HDC>(wParam));
         case kDpiChangedMessage:
-            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            controls_.Rescale(hwnd(), HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_CLOSE:
             OnClose();

@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include <optional>
 #include <utility>
 
 #include "core/win32/event_gate.h"
@@ -10,27 +9,6 @@
 #include "ui/window_kit.h"
 
 namespace {
-
-// The window's fonts at one DPI: the default GUI font, and 仿宋 bold for two of the buttons.
-struct Fonts {
-    UniqueFont gui, launchButton, closeAllButton;
-
-    explicit Fonts(UINT dpi)
-        : gui(GuiFontAt(dpi)),
-          launchButton(MakeFont(kButtonFontFace, ScaleToDpi(kLaunchButtonFontHeight, dpi), FW_BOLD)),
-          closeAllButton(MakeFont(kButtonFontFace, ScaleToDpi(kCloseAllButtonFontHeight, dpi), FW_BOLD)) {}
-
-    HFONT For(int controlId) const {
-        switch (controlId) {
-            case kLaunchButtonId:
-                return launchButton.get();
-            case kCloseAllButtonId:
-                return closeAllButton.get();
-            default:
-                return gui.get();
-        }
-    }
-};
 
 class MainWindow : public WindowClass<MainWindow>, private PathField {
 public:
@@ -48,14 +26,13 @@ private:
     void OnCommand(int id, int code);
     void OnBackgroundPressed();
     LRESULT OnEditColor(HDC dc);
-    void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy();
 
     const MainWindowEvents events_;
     HWND pathField_ = nullptr;
     // The notification the edit box sends while the program sets its text is not passed on.
     bool settingPathText_ = false;
-    std::optional<Fonts> fonts_;
+    DesignedControls controls_{kMainWindowControls};
 };
 
 // Events are raised only while delivery is open, and only to the routines the table has.
@@ -117,7 +94,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLOREDIT:
             return OnEditColor(reinterpret_cast<HDC>(wParam));
         case kDpiChangedMessage:
-            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            controls_.Rescale(hwnd(), HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_ENDSESSION:
             if (wParam != FALSE) Raise(events_.sessionEnding);
@@ -130,27 +107,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// The controls move and take fonts of the new scale; the old fonts go once nothing uses them.
-void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
-    TakeSuggestedRect(hwnd(), suggested);
-    Fonts fonts(dpi);
-    ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts.gui.get()), FALSE);
-    for (const ControlDesign& control : kMainWindowControls)
-        PlaceControl(hwnd(), control, dpi, fonts.For(control.id));
-    fonts_.emplace(std::move(fonts));
-}
-
 HWND MainWindow::Build() {
     const UINT dpi = CreateCentred(WS_EX_TOPMOST, kMainWindowClassName, kMainWindowCaption, kFixedFrameStyle,
                                    kMainWindowDesignSize, nullptr);
     if (dpi == 0) return nullptr;
     const HWND window = hwnd();
-    fonts_.emplace(dpi);
-    ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->gui.get()), FALSE);
-    for (const ControlDesign& control : kMainWindowControls) {
-        HWND created = AddControl(window, control, dpi, fonts_->For(control.id));
-        if (control.id == kPathFieldId) pathField_ = created;
-    }
+    controls_.Create(window, dpi);
+    pathField_ = ::GetDlgItem(window, kPathFieldId);
     // The field has no length limit of its own.
     ::SendMessageW(pathField_, EM_SETLIMITTEXT, 0, 0);
     CloseOnEscape(window);

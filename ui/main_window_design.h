@@ -1,4 +1,4 @@
-// The main window as designed at 96 DPI: its class, size, controls and the fonts of two buttons. The
+// The main window as designed at 96 DPI: its class, size and controls with their fonts. The
 // benchmarks' plain-button window copies the launch button from here, so that it stays the launcher's.
 #pragma once
 
@@ -10,13 +10,15 @@
 
 inline constexpr wchar_t kMainWindowClassName[] = L"Vornex.MainWindow";
 inline constexpr SIZE kMainWindowDesignSize{522, 359};
-// 仿宋 bold, the heights of the launch and close-all buttons' fonts.
-inline constexpr int kLaunchButtonFontHeight = 21;
-inline constexpr int kCloseAllButtonFontHeight = 20;
-
 inline constexpr DWORD kMainWindowButtonStyle = BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
-inline constexpr ControlDesign kLaunchButtonDesign{kLaunchButtonId,        L"BUTTON", kLaunchInstanceButtonText,
-                                                   kMainWindowButtonStyle, 0,         {323, 81, 145, 40}};
+// In 仿宋 bold, as the close-all button.
+inline constexpr ControlDesign kLaunchButtonDesign{kLaunchButtonId,
+                                                   L"BUTTON",
+                                                   kLaunchInstanceButtonText,
+                                                   kMainWindowButtonStyle,
+                                                   0,
+                                                   {323, 81, 145, 40},
+                                                   {kButtonFontFace, 21, FW_BOLD}};
 
 // The controls in their tab order.
 inline constexpr ControlDesign kMainWindowControls[] = {
@@ -33,6 +35,7 @@ inline constexpr ControlDesign kMainWindowControls[] = {
      kCloseAllButtonText,
      kMainWindowButtonStyle | WS_TABSTOP,
      0,
-     {323, 151, 145, 40}},
+     {323, 151, 145, 40},
+     {kButtonFontFace, 20, FW_BOLD}},
     {kHelpButtonId, L"BUTTON", kHelpButtonText, kMainWindowButtonStyle | WS_TABSTOP, 0, {96, 72, 176, 48}},
 };

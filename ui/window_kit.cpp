@@ -16,11 +16,11 @@ POINT CenteredOrigin(SIZE outer) {
                  (::GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2};
 }
 
-UniqueFont MakeFont(std::string_view face, int characterHeight, int weight) {
+UniqueFont MakeFont(const FontDesign& design, UINT dpi) {
     // A negative height asks for the character height rather than the cell height.
-    return UniqueFont(::CreateFontW(-characterHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
-                                    OwnText(face).c_str()));
+    return UniqueFont(::CreateFontW(-ScaleToDpi(design.characterHeight, dpi), 0, 0, 0, design.weight, FALSE, FALSE,
+                                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                                    DEFAULT_PITCH, OwnText(design.face).c_str()));
 }
 
 HWND AddControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font) {
@@ -34,18 +34,35 @@ HWND AddControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font) 
     return control;
 }
 
-void PlaceControl(HWND parent, const ControlDesign& design, UINT dpi, HFONT font) {
-    HWND control = ::GetDlgItem(parent, design.id);
-    if (control == nullptr) return;
-    const Place place = ScaleToDpi(design.place, dpi);
-    ::SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+DesignedControls::Fonts DesignedControls::FontsAt(UINT dpi) const {
+    Fonts fonts{GuiFontAt(dpi), {}};
+    fonts.own.resize(designs_.size());
+    for (std::size_t i = 0; i < designs_.size(); ++i) {
+        if (designs_[i].font.face != nullptr) fonts.own[i] = MakeFont(designs_[i].font, dpi);
+    }
+    return fonts;
 }
 
-void TakeSuggestedRect(HWND window, const RECT& suggested) {
+void DesignedControls::Create(HWND window, UINT dpi) {
+    fonts_ = FontsAt(dpi);
+    ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.gui.get()), FALSE);
+    for (std::size_t i = 0; i < designs_.size(); ++i) AddControl(window, designs_[i], dpi, fonts_.For(i));
+}
+
+void DesignedControls::Rescale(HWND window, UINT dpi, const RECT& suggested) {
     ::SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Fonts fonts = FontsAt(dpi);
+    ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.gui.get()), FALSE);
+    for (std::size_t i = 0; i < designs_.size(); ++i) {
+        HWND control = ::GetDlgItem(window, designs_[i].id);
+        if (control == nullptr) continue;
+        const Place place = ScaleToDpi(designs_[i].place, dpi);
+        ::SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(i)), TRUE);
+    }
+    fonts_ = std::move(fonts);
 }
 
 void ShowErrorBox(std::string_view ownText) { ShowErrorBox(OwnText(ownText)); }
