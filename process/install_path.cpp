@@ -31,5 +31,7 @@ Text FindClientInstallDirectory() {
     // Without a running client there is nothing to read: never the launcher's own folder, never an empty one.
     uint32_t clientId = FindProcessByName(kClientExecutableName);
     if (clientId == 0) return Text();
-    return DirectoryWithSlash(QueryProcessImagePath(clientId), IsAnsiLeadByte);
+    // The directory keeps the backslash that stood before the executable's name.
+    const Text directory = DirectoryOfPath(QueryProcessImagePath(clientId), IsAnsiLeadByte);
+    return PathBelow(directory, "", IsAnsiLeadByte);
 }

@@ -51,7 +51,7 @@ std::string_view CarriedEngine() { return Resource(IDR_SKIN_LIBRARY); }
 // Written only where no file of that name is (never over one, whatever it holds), from a temporary file
 // renamed into place so that a failed write never leaves a broken library; hidden.
 void WriteEngineIfMissing(const Text& path) {
-    if (FileExists(path) || !EnsureFolder(DirectoryOfPath(path))) return;
+    if (FileExists(path) || !EnsureFolder(DirectoryOfPath(path, IsAnsiLeadByte))) return;
     if (ReplaceWholeFile(path, CarriedEngine(), false) == WriteOutcome::Written) MarkFileHidden(path);
 }
 

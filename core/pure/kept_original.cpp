@@ -33,17 +33,6 @@ uint64_t PathHash(std::string_view path, LeadBytePredicate isLeadByte) {
     return hash;
 }
 
-// The name's first bytes, up to the limit, never half a character.
-std::string_view WholeCharactersUpTo(std::string_view name, std::size_t limit, LeadBytePredicate isLeadByte) {
-    std::size_t end = 0;
-    while (end < name.size()) {
-        const std::size_t next = end + (isLeadByte(static_cast<unsigned char>(name[end])) ? 2 : 1);
-        if (next > limit || next > name.size()) break;
-        end = next;
-    }
-    return name.substr(0, end);
-}
-
 // What every name of this install's kept originals begins with: the folder's name and "-" (when there is
 // one), then the 16 digits.
 Text KeptOriginalStem(std::string_view fullDescriptorPath, LeadBytePredicate isLeadByte) {

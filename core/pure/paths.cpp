@@ -11,9 +11,9 @@ Text QuotedProgramPath(std::string_view path) {
     return JoinText("\"", path, "\"");
 }
 
-Text DirectoryWithSlash(std::string_view fullPath, LeadBytePredicate isLeadByte) {
-    std::size_t slash = LastBackslashIndex(fullPath, isLeadByte);
-    return slash == std::string_view::npos ? Text() : Text(fullPath.substr(0, slash + 1));
+Text DirectoryOfPath(std::string_view path, LeadBytePredicate isLeadByte) {
+    const std::size_t slash = LastBackslashIndex(path, isLeadByte);
+    return slash == std::string_view::npos ? Text() : Text(path.substr(0, slash));
 }
 
 bool IsFullPath(std::string_view path) {

@@ -22,5 +22,6 @@ Text QuotedProgramPath(std::string_view path);
 // depends on the current folder or drive.
 bool IsFullPath(std::string_view path);
 
-// The directory part of a full path, up to and including its last backslash; empty when it has none.
-Text DirectoryWithSlash(std::string_view fullPath, LeadBytePredicate isLeadByte);
+// The folder that holds what the path names: the bytes before the path's last backslash (a trail byte 0x5C of a
+// double-byte character is no backslash), without it; "D:" for "D:\x.exe", empty when the path has none.
+Text DirectoryOfPath(std::string_view path, LeadBytePredicate isLeadByte);

@@ -222,3 +222,13 @@ std::size_t LastBackslashIndex(std::string_view text, LeadBytePredicate isLeadBy
     }
     return found;
 }
+
+std::string_view WholeCharactersUpTo(std::string_view text, std::size_t limit, LeadBytePredicate isLeadByte) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + (isLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1);
+        if (next > limit || next > text.size()) break;
+        end = next;
+    }
+    return text.substr(0, end);
+}

@@ -61,3 +61,7 @@ ByteString TextToBytes(std::string_view text);
 using LeadBytePredicate = bool (*)(unsigned char);
 bool HighBitLeadByte(unsigned char byte);
 std::size_t LastBackslashIndex(std::string_view text, LeadBytePredicate isLeadByte = HighBitLeadByte);
+
+// The text's first bytes, at most limit of them, never half a character: a lead byte goes with the byte after
+// it, or both stay out.
+std::string_view WholeCharactersUpTo(std::string_view text, std::size_t limit, LeadBytePredicate isLeadByte);

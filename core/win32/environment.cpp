@@ -5,32 +5,20 @@
 #include <string>
 
 #include "core/pure/paths.h"
+#include "core/win32/growing_buffer.h"
 #include "core/win32/system_library.h"
 #include "core/win32/wide_text.h"
 
 namespace {
 
-// GetModuleFileNameA truncates silently when the buffer is short: grow until the path fits.
+// GetModuleFileNameA truncates silently when the buffer is short, and then says it filled it.
 Text ModuleFileName() {
-    Text buffer(MAX_PATH, '\0');
-    for (;;) {
-        DWORD length = ::GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0) return Text();
-        if (length < buffer.size()) {
-            buffer.resize(length);
-            return buffer;
-        }
-        if (buffer.size() >= 32768) return Text();
-        buffer.resize(buffer.size() * 2);
-    }
+    return FillGrowing<char>(MAX_PATH, 3 * kLongestPathUnits,
+                             [](char* buffer, DWORD size) { return ::GetModuleFileNameA(nullptr, buffer, size); })
+        .value_or(Text());
 }
 
 }  // namespace
-
-Text DirectoryOfPath(std::string_view path) {
-    std::size_t slash = LastBackslashIndex(path, IsAnsiLeadByte);
-    return slash == std::string_view::npos ? Text() : Text(path.substr(0, slash));
-}
 
 Text ProgramPath() {
     static const Text path = ModuleFileName();
@@ -38,7 +26,7 @@ Text ProgramPath() {
 }
 
 Text RunDirectory() {
-    static const Text directory = DirectoryOfPath(ProgramPath());
+    static const Text directory = DirectoryOfPath(ProgramPath(), IsAnsiLeadByte);
     return directory;
 }
 
@@ -50,17 +38,12 @@ Text SystemDirectory() {
 Text EnvironmentValue(const Text& name) {
     // Read through the wide call and converted here: Wine's ANSI call cuts a double-byte value to its length
     // in characters.
-    std::wstring wideName = WideFromAnsi(name);
-    std::wstring value(256, L'\0');
-    for (;;) {
-        DWORD length = ::GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
-        if (length == 0) return Text();
-        if (length < value.size()) {
-            value.resize(length);
-            return AnsiFromWide(value);
-        }
-        value.assign(length, L'\0');
-    }
+    const std::wstring wideName = WideFromAnsi(name);
+    // A value holds at most 32767 units, its terminating zero included.
+    const std::optional<std::wstring> value = FillGrowing<wchar_t>(256, 32767, [&](wchar_t* buffer, DWORD size) {
+        return ::GetEnvironmentVariableW(wideName.c_str(), buffer, size);
+    });
+    return value ? AnsiFromWide(*value) : Text();
 }
 
 Text LauncherDataFolder() {

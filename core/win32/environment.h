@@ -10,10 +10,6 @@ Text ProgramPath();
 // drive); empty when the path holds no backslash. Fixed by the first call.
 Text RunDirectory();
 
-// The directory part of a path: everything before its last backslash, the search following the lead
-// bytes of the ANSI code page.
-Text DirectoryOfPath(std::string_view path);
-
 // The system folder, where Windows' own libraries are loaded from; empty when it cannot be had.
 Text SystemDirectory();
 

@@ -2,6 +2,7 @@
 
 #include <ntsecapi.h>
 
+#include "core/win32/growing_buffer.h"
 #include "core/win32/unique_handle.h"
 
 namespace {
@@ -157,13 +158,11 @@ bool EnsureFolder(const Text& path) {
 
 Text FullPathName(const Text& path) {
     if (path.empty()) return Text();
-    char* filePart = nullptr;
-    DWORD length = ::GetFullPathNameA(path.c_str(), 0, nullptr, &filePart);
-    if (length == 0) return Text();
-    Text full(length, '\0');
-    length = ::GetFullPathNameA(path.c_str(), length, full.data(), &filePart);
-    full.resize(length < full.size() ? length : 0);
-    return full;
+    return FillGrowing<char>(MAX_PATH, 3 * kLongestPathUnits,
+                             [&path](char* buffer, DWORD size) {
+                                 return ::GetFullPathNameA(path.c_str(), size, buffer, nullptr);
+                             })
+        .value_or(Text());
 }
 
 bool FileExists(const Text& name) {

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 #include <sddl.h>
-#include <tlhelp32.h>
 
 #include <vector>
 
+#include "core/win32/process_snapshot.h"
 #include "core/win32/unique_handle.h"
 
 namespace {
@@ -24,21 +24,15 @@ Text TokenUserSid(HANDLE process) {
     return Text(text);
 }
 
-DWORD ParentProcessId() {
-    UniqueSnapshot snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    const DWORD self = ::GetCurrentProcessId();
-    for (BOOL read = snapshot && ::Process32First(snapshot.get(), &entry); read;
-         read = ::Process32Next(snapshot.get(), &entry)) {
-        if (entry.th32ProcessID == self) return entry.th32ParentProcessID;
-    }
-    return 0;
-}
-
-bool CreationTime(HANDLE process, FILETIME& created) {
-    FILETIME exited{}, kernel{}, user{};
-    return ::GetProcessTimes(process, &created, &exited, &kernel, &user) != FALSE;
+// The process that started this one, as the process list gives it; 0 when it is not listed.
+uint32_t ParentProcessId() {
+    uint32_t parent = 0;
+    VisitProcesses([&parent, self = ::GetCurrentProcessId()](const ProcessEntry& process) {
+        if (process.id != self) return true;
+        parent = process.parentId;
+        return false;
+    });
+    return parent;
 }
 
 }  // namespace
@@ -51,14 +45,12 @@ Text ProcessUserSid(uint32_t processId) {
 }
 
 Text ParentProcessUserSid() {
-    const DWORD parentId = ParentProcessId();
+    const uint32_t parentId = ParentProcessId();
     if (parentId == 0) return Text();
     UniqueHandle parent(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, parentId));
-    FILETIME parentCreated{}, ownCreated{};
-    if (!parent || ::WaitForSingleObject(parent.get(), 0) != WAIT_TIMEOUT ||
-        !CreationTime(parent.get(), parentCreated) || !CreationTime(::GetCurrentProcess(), ownCreated) ||
-        ::CompareFileTime(&parentCreated, &ownCreated) > 0) {
-        return Text();
-    }
+    if (!parent || ::WaitForSingleObject(parent.get(), 0) != WAIT_TIMEOUT) return Text();
+    const uint64_t parentCreated = CreationTimeOf(parent.get()),
+                   ownCreated = CreationTimeOf(::GetCurrentProcess());
+    if (parentCreated == 0 || ownCreated == 0 || parentCreated > ownCreated) return Text();
     return TokenUserSid(parent.get());
 }

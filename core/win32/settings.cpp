@@ -21,17 +21,6 @@ String WithoutLeadingControlCharacters(const String& text) {
     return text.substr(first);
 }
 
-// At most count bytes of the text, never half a double-byte character of the ANSI code page.
-Text CutToBytes(const Text& text, std::size_t count) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t step = ::IsDBCSLeadByte(static_cast<BYTE>(text[end])) ? 2 : 1;
-        if (end + step > count) break;
-        end += step;
-    }
-    return text.substr(0, std::min(end, text.size()));
-}
-
 bool RepresentableInAnsi(const std::wstring& wide) {
     BOOL lost = FALSE;
     ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
@@ -94,7 +83,7 @@ Text ReadIniValue(const std::wstring& file, const Text& section, const Text& key
                                               kIniBufferSize, trimmedFile.c_str());
     buffer.resize(std::min<DWORD>(length, kIniBufferSize - 1));
     // The value is cut as the ANSI profile reader cuts it: at 10239 bytes.
-    return CutToBytes(BytesToText(AnsiFromWide(buffer)), kIniBufferSize - 1);
+    return Text(WholeCharactersUpTo(BytesToText(AnsiFromWide(buffer)), kIniBufferSize - 1, IsAnsiLeadByte));
 }
 
 bool WriteIniValue(const std::wstring& file, const Text& section, const Text& key, const Text& value) {

@@ -8,6 +8,7 @@
 #include "core/win32/elevation.h"
 #include "core/win32/environment.h"
 #include "core/win32/files.h"
+#include "core/win32/growing_buffer.h"
 #include "core/win32/process_user.h"
 #include "core/win32/wide_text.h"
 
@@ -47,15 +48,12 @@ bool HasOneName(HANDLE file) {
 // drive: every junction, link, substituted or network drive on the way gives another final path, and so does
 // a short (8.3) name.
 bool IsReachedAsNamed(HANDLE object, const Text& path) {
-    std::wstring reached(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetFinalPathNameByHandleW(
-            object, reached.data(), static_cast<DWORD>(reached.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0) return false;
-        const bool fits = length < reached.size();
-        reached.resize(length);
-        if (fits) break;
-    }
+    const std::optional<std::wstring> finalPath =
+        FillGrowing<wchar_t>(MAX_PATH, kLongestPathUnits + 8, [object](wchar_t* buffer, DWORD size) {
+            return ::GetFinalPathNameByHandleW(object, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        });
+    if (!finalPath) return false;
+    const std::wstring& reached = *finalPath;
     // "\\?\D:\..." for a drive's path, "\\?\UNC\server\..." for a share's.
     constexpr std::wstring_view kPrefix = L"\\\\?\\";
     const std::wstring named = WideFromAnsi(path);
@@ -136,9 +134,9 @@ bool GrantDescriptorWrite(const WriteGrantRequest& request) {
 
     // ...\<install>\META-INF\AIR\application.xml, with the client beside META-INF: the grant is for a client's
     // folder, not for any folder of that name.
-    const Text folderPath = DirectoryOfPath(request.descriptorPath);
-    const Text clientPath =
-        PathBelow(DirectoryOfPath(DirectoryOfPath(folderPath)), kClientExecutableName, IsAnsiLeadByte);
+    const Text folderPath = DirectoryOfPath(request.descriptorPath, IsAnsiLeadByte);
+    const Text clientPath = PathBelow(DirectoryOfPath(DirectoryOfPath(folderPath, IsAnsiLeadByte), IsAnsiLeadByte),
+                                      kClientExecutableName, IsAnsiLeadByte);
     const DWORD accessListRights = READ_CONTROL | WRITE_DAC;
     UniqueFile folder = OpenAsNamed(folderPath, accessListRights, ObjectKind::Folder);
     UniqueFile descriptor = OpenAsNamed(request.descriptorPath, accessListRights, ObjectKind::File);

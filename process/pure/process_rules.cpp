@@ -31,7 +31,8 @@ Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLe
 
 bool ImagePathMatches(std::string_view imagePath, std::string_view name, LetterCase letterCase,
                       LeadBytePredicate isLeadByte) {
-    const std::size_t fileName = DirectoryWithSlash(imagePath, isLeadByte).size();
+    const std::size_t slash = LastBackslashIndex(imagePath, isLeadByte);
+    const std::size_t fileName = slash == std::string_view::npos ? 0 : slash + 1;
     return ExecutableNameMatches(imagePath.substr(fileName), name, letterCase);
 }
 

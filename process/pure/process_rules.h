@@ -8,12 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/pure/process_entry.h"
 #include "core/pure/text.h"
-
-struct ProcessEntry {
-    uint32_t id = 0;
-    Text exeName;  // the executable's file name alone, spelled as the snapshot gives it
-};
 
 // Whether a snapshot entry's executable file name is the name asked for: byte for byte when letter case
 // matters, otherwise with ASCII letters folded (double-byte characters are never folded). Entries hold the file
@@ -29,11 +25,6 @@ Text RepairKernelPath(std::string_view imagePath, std::string_view systemRoot);
 // that a directory with spaces never starts a file at a shorter prefix of it. Empty for an empty directory.
 // The directory is walked by the lead-byte rule of its code page.
 Text ClientCommandLine(std::string_view installDirectory, LeadBytePredicate isLeadByte);
-
-// A walk over process entries in snapshot order: it offers each entry to the visitor until the visitor
-// returns false.
-using ProcessVisitor = std::function<bool(const ProcessEntry&)>;
-using ProcessWalk = std::function<void(const ProcessVisitor&)>;
 
 // Who runs a process: the session it runs in and its user, by SID as text.
 struct ProcessOwner {

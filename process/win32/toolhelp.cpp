@@ -3,42 +3,22 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "core/win32/growing_buffer.h"
+#include "core/win32/process_snapshot.h"
 #include "core/win32/process_user.h"
 #include "core/win32/unique_handle.h"
 
-void VisitProcesses(const ProcessVisitor& visit) {
-    UniqueSnapshot snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot) return;
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL read = ::Process32First(snapshot.get(), &entry); read;
-         read = ::Process32Next(snapshot.get(), &entry)) {
-        if (!visit(ProcessEntry{entry.th32ProcessID, entry.szExeFile})) return;
-    }
-}
-
 namespace {
 
-// A path may be longer than MAX_PATH: the buffer grows until it fits (32767 UTF-16 units, three bytes each at
-// most in the ANSI code page).
+// A path may be longer than MAX_PATH.
 Text ImagePathOf(HANDLE process) {
-    constexpr std::size_t kLongestPath = 32767 * 3;
-    Text path(MAX_PATH, '\0');
-    for (;;) {
-        DWORD length = static_cast<DWORD>(path.size());
-        if (::QueryFullProcessImageNameA(process, 0, path.data(), &length)) {
-            path.resize(length);
-            return path;
-        }
-        if (::GetLastError() != ERROR_INSUFFICIENT_BUFFER || path.size() > kLongestPath) return Text();
-        path.resize(path.size() * 2);
-    }
-}
-
-uint64_t CreationTimeOf(HANDLE process) {
-    FILETIME created{}, exited{}, kernel{}, user{};
-    if (!::GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
-    return (static_cast<uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    return FillGrowing<char>(MAX_PATH, 3 * kLongestPathUnits,
+                             [process](char* buffer, DWORD size) {
+                                 DWORD length = size;
+                                 if (::QueryFullProcessImageNameA(process, 0, buffer, &length)) return length;
+                                 return ::GetLastError() == ERROR_INSUFFICIENT_BUFFER ? size : DWORD{0};
+                             })
+        .value_or(Text());
 }
 
 }  // namespace

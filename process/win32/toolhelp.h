@@ -6,12 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/win32/process_snapshot.h"
 #include "process/pure/close_all_passes.h"
-
-// Calls visit for every process of a fresh process snapshot, in snapshot order, until it returns false. A
-// snapshot that cannot be taken, or whose first entry cannot be read, visits nothing. The snapshot holds
-// processes only: threads, modules and heaps would cost the taking and are never walked.
-void VisitProcesses(const ProcessVisitor& visit);
 
 // The full path of the process's executable, read with limited query rights; empty when the process cannot be
 // opened so. Unlike a module snapshot, which a 32-bit process cannot take of a 64-bit one, this works for

@@ -14,11 +14,15 @@ TEST(PathBelow, OneBackslashBetweenDirectoryAndName) {
     EXPECT_EQ(PathBelow("", kDescriptorRelativePath, GbkLeadByte), "META-INF\\AIR\\application.xml");
 }
 
-TEST(DirectoryWithSlash, KeepsTheLastBackslash) {
-    EXPECT_EQ(DirectoryWithSlash("D:\\Apps\\Tavrik\\Tavrik.exe", GbkLeadByte), "D:\\Apps\\Tavrik\\");
-    EXPECT_EQ(DirectoryWithSlash("D:\\Tavrik.exe\\TAVRIK.EXE", GbkLeadByte), "D:\\Tavrik.exe\\");
-    EXPECT_EQ(DirectoryWithSlash("Tavrik.exe", GbkLeadByte), "");
-    EXPECT_EQ(DirectoryWithSlash("", GbkLeadByte), "");
+TEST(DirectoryOfPath, EverythingBeforeTheLastBackslash) {
+    EXPECT_EQ(DirectoryOfPath("D:\\Apps\\Tavrik\\Tavrik.exe", GbkLeadByte), "D:\\Apps\\Tavrik");
+    EXPECT_EQ(DirectoryOfPath("D:\\Tavrik.exe\\TAVRIK.EXE", GbkLeadByte), "D:\\Tavrik.exe");
+    EXPECT_EQ(DirectoryOfPath("D:\\x.exe", GbkLeadByte), "D:");
+    EXPECT_EQ(DirectoryOfPath("D:\\Apps\\", GbkLeadByte), "D:\\Apps");
+    EXPECT_EQ(DirectoryOfPath("Tavrik.exe", GbkLeadByte), "");
+    EXPECT_EQ(DirectoryOfPath("", GbkLeadByte), "");
+    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5C\\x.exe", GbkLeadByte), "C:\\\xB1\x5C");  // 盶: its trail byte is 0x5C
+    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5Cx.exe", GbkLeadByte), "C:");
 }
 
 // A last folder that ends in a non-ASCII character, under the code page whose text it is. A walk by another
@@ -45,7 +49,7 @@ TEST(PathWalks, FollowTheLeadBytesOfTheCodePageInForce) {
         SCOPED_TRACE(testing::Message() << "code page " << c.codePage << ", folder " << c.folder);
         const Text folder = JoinText("D:\\Apps\\", c.folder);
         const Text directory = JoinText(folder, "\\");
-        EXPECT_EQ(DirectoryWithSlash(JoinText(directory, "Tavrik.exe"), c.isLeadByte), directory);
+        EXPECT_EQ(DirectoryOfPath(JoinText(directory, "Tavrik.exe"), c.isLeadByte), folder);
         EXPECT_EQ(LastBackslashIndex(directory, c.isLeadByte), directory.size() - 1);
         EXPECT_EQ(PathBelow(directory, "Tavrik.exe", c.isLeadByte), JoinText(directory, "Tavrik.exe"));
         EXPECT_EQ(PathBelow(folder, "Tavrik.exe", c.isLeadByte), JoinText(directory, "Tavrik.exe"));

@@ -167,6 +167,22 @@ TEST(BytesAndText, StopAtZeroByte) {
     EXPECT_EQ(TextToBytes("xy"), "xy");
 }
 
+TEST(WholeCharactersUpTo, NeverCutsACharacter) {
+    const struct {
+        std::string text;
+        std::size_t limit;
+        std::string expected;
+    } cases[] = {
+        {"abcdef", 4, "abcd"},         {"ab", 4, "ab"},
+        {"a\xCC\xC6", 2, "a"},                             // the pair would end past the limit: both stay out
+        {"a\xCC\xC6", 3, "a\xCC\xC6"}, {"a\xCC", 4, "a"},  // a lead byte cut short at the end
+        {"\xCC\xC6", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WholeCharactersUpTo(c.text, c.limit, HighBitLeadByte), c.expected) << c.text;
+    EXPECT_EQ(WholeCharactersUpTo("a\xE9z", 2, [](unsigned char) { return false; }), "a\xE9");  // 1252: no pairs
+}
+
 TEST(LastBackslashIndex, StepsOverDoubleByteCharacters) {
     EXPECT_EQ(LastBackslashIndex("D:\\a\\b"), 4u);
     EXPECT_EQ(LastBackslashIndex("name"), std::string_view::npos);

@@ -14,10 +14,6 @@ TEST(Environment, RunDirectoryIsTheExecutablesFolderWithoutBackslash) {
     ASSERT_TRUE(::QueryFullProcessImageNameA(::GetCurrentProcess(), 0, image, &length));
     const std::string expected(image, std::string_view(image, length).rfind('\\'));
     EXPECT_EQ(RunDirectory(), expected);
-    EXPECT_EQ(DirectoryOfPath("D:\\x.exe"), "D:");
-    EXPECT_EQ(DirectoryOfPath("x.exe"), "");
-    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5C\\x.exe"), "C:\\\xB1\x5C");  // 盶: its trail byte is a backslash
-    EXPECT_EQ(DirectoryOfPath("C:\\\xB1\x5Cx.exe"), "C:");
 }
 
 TEST(Environment, ValuesByNameInAnyCase) {
