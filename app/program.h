@@ -2,6 +2,6 @@
 // knows every layer.
 #pragma once
 
-// Runs the launcher from its entry to its end and returns the process exit code: 0 after the main window
-// has been closed, -1 when the main window cannot be created.
+// Runs the launcher itself from its entry to its end (another program is started by RunProgram) and returns
+// the process exit code: 0 after the main window has been closed, -1 when the main window cannot be created.
 int StartProgram();

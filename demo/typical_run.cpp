@@ -34,8 +34,8 @@ std::string Joined(const std::vector<std::string>& captions) {
 }
 
 std::string DescriptorId(const std::string& installDirectory) {
-    return ExtractDescriptorId(
-        ReadWholeFile(PathBelow(installDirectory, kDescriptorRelativePath, IsAnsiLeadByte)));
+    return ExtractDescriptorId(ReadWholeFile(PathBelow(installDirectory, kDescriptorRelativePath, IsAnsiLeadByte)))
+        .value_or(Text());
 }
 
 bool StartClientByHand(const std::string& installDirectory) {

@@ -5,9 +5,6 @@
 #include "core/win32/wide_text.h"
 #include "process/win32/toolhelp.h"
 
-namespace {
-
-// The system's processes, terminated only once the image is confirmed to be of that name.
 ProcessControl SystemProcesses(std::string_view name, LetterCase letterCase) {
     return ProcessControl{
         VisitProcesses,
@@ -20,14 +17,6 @@ ProcessControl SystemProcesses(std::string_view name, LetterCase letterCase) {
         },
         DelayWithEvents,
     };
-}
-
-}  // namespace
-
-bool TerminateProcessByName(std::string_view name, LetterCase letterCase, HandledProcesses* handledThisClick) {
-    HandledProcesses none;
-    return TerminateFirstProcess(SystemProcesses(name, letterCase), name, letterCase,
-                                 handledThisClick ? *handledThisClick : none);
 }
 
 void CloseAllClients() {

@@ -37,7 +37,7 @@ void LaunchClient(const Text& installDirectory) {
         [&] { RewriteDescriptorFile(installDirectory, DescriptorRewrite::Increment); },
         [&] {
             if (command.empty()) return CopyStart::Failed;
-            const StartedProgram copy = StartUntilIdle(command);
+            const StartedProgram copy = RunProgram(command);
             copyId = copy.processId;
             return FateOf(copy);
         },

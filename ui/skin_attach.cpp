@@ -52,7 +52,7 @@ std::string_view CarriedEngine() { return Resource(IDR_SKIN_LIBRARY); }
 // renamed into place so that a failed write never leaves a broken library; hidden.
 void WriteEngineIfMissing(const Text& path) {
     if (FileExists(path) || !EnsureFolder(DirectoryOfPath(path, IsAnsiLeadByte))) return;
-    if (ReplaceWholeFile(path, CarriedEngine(), false) == WriteOutcome::Written) MarkFileHidden(path);
+    if (WriteWholeFile(path, CarriedEngine(), false) == WriteOutcome::Written) MarkFileHidden(path);
 }
 
 // The engine at this place, written there when missing, and loaded only when the file holds exactly the

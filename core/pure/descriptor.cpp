@@ -71,8 +71,7 @@ int32_t StartAt(std::size_t index) {
     return static_cast<int32_t>(std::min<std::size_t>(index, INT32_MAX - 1) + 1);
 }
 
-}  // namespace
-
+// Whether the id is one the launcher writes: a plain decimal number as NumberToText gives it.
 bool IsLauncherWrittenId(std::string_view idValue) {
     const bool negative = idValue.starts_with('-');
     const std::string_view digits = idValue.substr(negative ? 1 : 0);
@@ -80,6 +79,8 @@ bool IsLauncherWrittenId(std::string_view idValue) {
     // NumberToText writes no leading zero, and 0 without a sign.
     return digits == "0" ? !negative : digits.front() != '0';
 }
+
+}  // namespace
 
 Text TextBetween(std::string_view text, std::string_view left, std::string_view right, int32_t start,
                  LetterCase letterCase) {
@@ -93,7 +94,7 @@ Text TextBetween(std::string_view text, std::string_view left, std::string_view 
     return MidText(text, p, q - p);
 }
 
-std::optional<Text> FindDescriptorId(std::string_view descriptor) {
+std::optional<Text> ExtractDescriptorId(std::string_view descriptor) {
     SectionScanner sections(descriptor);
     for (int32_t from = 1;;) {
         const int32_t p = FindText(descriptor, kIdOpen, from, LetterCase::Ignored);
@@ -104,8 +105,6 @@ std::optional<Text> FindDescriptorId(std::string_view descriptor) {
         from = StartAt(sectionEnd);
     }
 }
-
-Text ExtractDescriptorId(std::string_view descriptor) { return FindDescriptorId(descriptor).value_or(Text()); }
 
 Text DescriptorElement(std::string_view idValue) { return JoinText(kIdOpen, idValue, kIdClose); }
 
@@ -139,33 +138,31 @@ Text ReplaceDescriptorElements(std::string_view descriptor, std::string_view ele
     return result;
 }
 
-Text RewriteDescriptorText(std::string_view descriptor, DescriptorRewrite rewrite) {
-    const std::optional<Text> id = FindDescriptorId(descriptor);
-    if (!id) return Text(descriptor);
-    return ReplaceDescriptorElements(descriptor, DescriptorElement(*id), NewDescriptorElement(*id, rewrite));
-}
-
 bool IsWritableDescriptor(std::string_view bytes) {
     return !bytes.empty() && bytes.size() <= kDescriptorSizeLimit && bytes.find('\0') == std::string_view::npos;
 }
 
-std::optional<RewrittenDescriptor> RewriteDescriptor(std::string_view current, DescriptorRewrite rewrite) {
-    if (!IsWritableDescriptor(current)) return std::nullopt;
-    const std::optional<Text> id = FindDescriptorId(current);
+std::optional<RewrittenDescriptor> RewriteDescriptorText(std::string_view descriptor, DescriptorRewrite rewrite) {
+    const std::optional<Text> id = ExtractDescriptorId(descriptor);
     if (!id) return std::nullopt;
     RewrittenDescriptor rewritten;
     rewritten.bytes =
-        ReplaceDescriptorElements(current, DescriptorElement(*id), NewDescriptorElement(*id, rewrite));
-    rewritten.replacesClientsOwnId = rewritten.bytes != current && !IsLauncherWrittenId(*id);
-    rewritten.id = FindDescriptorId(rewritten.bytes).value_or(Text());
+        ReplaceDescriptorElements(descriptor, DescriptorElement(*id), NewDescriptorElement(*id, rewrite));
+    rewritten.replacesClientsOwnId = rewritten.bytes != descriptor && !IsLauncherWrittenId(*id);
+    rewritten.id = ExtractDescriptorId(rewritten.bytes).value_or(Text());
     return rewritten;
+}
+
+std::optional<RewrittenDescriptor> RewriteDescriptor(std::string_view current, DescriptorRewrite rewrite) {
+    if (!IsWritableDescriptor(current)) return std::nullopt;
+    return RewriteDescriptorText(current, rewrite);
 }
 
 std::optional<ByteString> DescriptorWithClientsOwnId(std::string_view current, std::string_view writtenId,
                                                      std::string_view keptOriginal) {
     if (!IsWritableDescriptor(current) || !IsLauncherWrittenId(writtenId)) return std::nullopt;
-    if (FindDescriptorId(current) != writtenId) return std::nullopt;
-    const std::optional<Text> ownId = FindDescriptorId(keptOriginal);
+    if (ExtractDescriptorId(current) != writtenId) return std::nullopt;
+    const std::optional<Text> ownId = ExtractDescriptorId(keptOriginal);
     if (!ownId || IsLauncherWrittenId(*ownId)) return std::nullopt;
     ByteString restored =
         ReplaceDescriptorElements(current, DescriptorElement(writtenId), DescriptorElement(*ownId));

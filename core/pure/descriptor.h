@@ -17,10 +17,7 @@ Text TextBetween(std::string_view text, std::string_view left, std::string_view 
                  LetterCase letterCase);
 
 // The id element's value; nothing when no "<id>" stands outside comments and CDATA sections.
-std::optional<Text> FindDescriptorId(std::string_view descriptor);
-
-// The id element's value, or the empty text when there is none.
-Text ExtractDescriptorId(std::string_view descriptor);
+std::optional<Text> ExtractDescriptorId(std::string_view descriptor);
 
 // "<id>" + value + "</id>", always with small-letter markers.
 Text DescriptorElement(std::string_view idValue);
@@ -32,10 +29,6 @@ Text NewDescriptorElement(std::string_view idValue, DescriptorRewrite rewrite);
 // sections becomes the replacement, walking as ReplaceText does; every other byte stays.
 Text ReplaceDescriptorElements(std::string_view descriptor, std::string_view element,
                                std::string_view replacement);
-
-// The old element (small-letter markers) is replaced wherever ReplaceDescriptorElements finds it. A text
-// without an id element comes back unchanged.
-Text RewriteDescriptorText(std::string_view descriptor, DescriptorRewrite rewrite);
 
 // Published descriptors are under 50 KB; a larger file is no descriptor the launcher rewrites, and is not
 // even read.
@@ -54,14 +47,15 @@ struct RewrittenDescriptor {
     Text id;
 };
 
+// The rewrite of a descriptor's text, whatever its size: the old element (small-letter markers) is replaced
+// wherever ReplaceDescriptorElements finds it. Nothing when the text has no id element outside its comments
+// and CDATA sections. The bytes equal the text when the rewrite changes nothing.
+std::optional<RewrittenDescriptor> RewriteDescriptorText(std::string_view descriptor, DescriptorRewrite rewrite);
+
 // The rewrite the launcher makes of a descriptor file: its current bytes in, the bytes to write out, or
 // nothing when the file is to be left untouched: when it may not be written back (IsWritableDescriptor) or
-// has no id element outside its comments and CDATA sections. The bytes written equal the current ones when
-// the rewrite changes nothing.
+// has no id element outside its comments and CDATA sections.
 std::optional<RewrittenDescriptor> RewriteDescriptor(std::string_view current, DescriptorRewrite rewrite);
-
-// Whether the id is one the launcher writes: a plain decimal number as NumberToText gives it.
-bool IsLauncherWrittenId(std::string_view idValue);
 
 // The descriptor with the client's own id back, for when the launcher ends: where the descriptor's id is still
 // writtenId, the id the launcher wrote there last, every id element that carries it (as

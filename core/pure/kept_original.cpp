@@ -83,6 +83,6 @@ uint32_t KeptOriginalNumber(std::string_view fullDescriptorPath, LeadBytePredica
 }
 
 bool KeepsSameClient(std::string_view kept, std::string_view descriptor) {
-    const std::optional<Text> keptId = FindDescriptorId(kept);
-    return keptId.has_value() && keptId == FindDescriptorId(descriptor);
+    const std::optional<Text> keptId = ExtractDescriptorId(kept);
+    return keptId.has_value() && keptId == ExtractDescriptorId(descriptor);
 }

@@ -209,8 +209,6 @@ Text NumberToText(double value) {
 
 Text BytesToText(std::string_view bytes) { return Text(bytes.substr(0, bytes.find('\0'))); }
 
-ByteString TextToBytes(std::string_view text) { return ByteString(text); }
-
 std::size_t LastBackslashIndex(std::string_view text, LeadBytePredicate isLeadByte) {
     std::size_t found = std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {

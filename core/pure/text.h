@@ -51,7 +51,6 @@ Text NumberToText(double value);
 
 // The bytes up to the first zero byte.
 Text BytesToText(std::string_view bytes);
-ByteString TextToBytes(std::string_view text);
 
 // The index of the last backslash that is not the second byte of a double-byte character, or npos.
 // By default every byte of 0x80 or more leads a pair, as in the launcher's own GBK texts; a text that came

@@ -43,18 +43,6 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-WriteOutcome WriteFileParts(const Text& name, std::initializer_list<std::string_view> parts) {
-    // Windows refuses the write with "access denied" over these too, but rights would not lift that.
-    if (name.empty() || IsRefusedForWriting(name)) return WriteOutcome::Failed;
-    UniqueFile file(
-        ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return RefusalOf(::GetLastError());
-    for (std::string_view part : parts) {
-        if (!WriteAll(file.get(), part)) return WriteOutcome::Failed;
-    }
-    return ::CloseHandle(file.release()) ? WriteOutcome::Written : WriteOutcome::Failed;
-}
-
 }  // namespace
 
 ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit) {
@@ -82,10 +70,6 @@ ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit) {
     return bytes;
 }
 
-bool WriteWholeFile(const Text& name, std::initializer_list<std::string_view> parts) {
-    return WriteFileParts(name, parts) == WriteOutcome::Written;
-}
-
 Text TemporaryNameBeside(const Text& name) {
     unsigned char random[8];
     if (name.empty() || !::RtlGenRandom(random, sizeof random)) return Text();
@@ -111,7 +95,7 @@ WriteOutcome WriteNewFile(const Text& name, std::string_view bytes) {
     return WriteOutcome::Failed;
 }
 
-WriteOutcome ReplaceWholeFile(const Text& name, std::string_view bytes, bool replaceExisting) {
+WriteOutcome WriteWholeFile(const Text& name, std::string_view bytes, bool replaceExisting) {
     if (name.empty()) return WriteOutcome::Failed;
     if (::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
         if (!replaceExisting || IsRefusedForWriting(name)) return WriteOutcome::Failed;

@@ -51,7 +51,7 @@ bool KeepOriginalDescriptor(const Text& descriptorPath, std::string_view origina
     if (kept.last != 0 && KeepsSameClient(ReadKept(kept.PathOf(kept.last)), original)) return true;
     const Text next = kept.PathOf(kept.last + 1);
     // Another launcher may have kept it under that name meanwhile: its file stays, as any kept one does.
-    return ReplaceWholeFile(next, original, false) == WriteOutcome::Written ||
+    return WriteWholeFile(next, original, false) == WriteOutcome::Written ||
            KeepsSameClient(ReadKept(next), original);
 }
 

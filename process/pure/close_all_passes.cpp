@@ -29,8 +29,8 @@ uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view
     return chosen;
 }
 
-bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, LetterCase letterCase,
-                           HandledProcesses& handled) {
+bool TerminateProcessByName(const ProcessControl& system, std::string_view name, LetterCase letterCase,
+                            HandledProcesses& handled) {
     const uint32_t chosen = ChooseProcessToTerminate(system, name, letterCase, handled);
     if (chosen == 0) return false;
     const Termination termination = system.terminate(chosen);
@@ -42,7 +42,7 @@ void CloseAllProcesses(const ProcessControl& system, std::string_view name) {
     const std::size_t passes = ProcessesNamed(system.walk, name, LetterCase::Ignored, system.isOwn).size();
     HandledProcesses handled;
     for (std::size_t pass = 0; pass < passes; ++pass) {
-        TerminateFirstProcess(system, name, LetterCase::Ignored, handled);
+        TerminateProcessByName(system, name, LetterCase::Ignored, handled);
         system.pause(kPauseAfterPassMs);
     }
 }

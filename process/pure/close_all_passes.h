@@ -51,8 +51,8 @@ uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view
                                   const HandledProcesses& handled);
 
 // One pass: ends the chosen process and adds it to the handled ones, ended or not. True when it was ended.
-bool TerminateFirstProcess(const ProcessControl& system, std::string_view name, LetterCase letterCase,
-                           HandledProcesses& handled);
+bool TerminateProcessByName(const ProcessControl& system, std::string_view name, LetterCase letterCase,
+                            HandledProcesses& handled);
 
 // A close-all click: counts the launcher's own processes of that name (ASCII case ignored) once, then makes
 // that many passes, each followed by a pause of 100 ms, the last one too; the pause gives a process just

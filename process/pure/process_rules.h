@@ -1,6 +1,6 @@
-// The decisions of client process control, apart from the calls that carry them out: which snapshot entry
-// is a client, whose processes are the launcher's own, how a module path is repaired and how the client is
-// started.
+// The decisions of client process control, apart from the calls that carry them out: which listed process
+// is a client, whose processes are the launcher's own, how an executable's path in a kernel form is repaired
+// and how the client is started.
 #pragma once
 
 #include <cstdint>

@@ -101,7 +101,7 @@ class EnduranceTest : public StandinTest {};
 TEST_F(EnduranceTest, AThousandLaunchesCountEveryClickAndLeaveHandlesAndMemoryFlat) {
     const Text install = MakeInstall("Tavrik", "com.example.chat");
     // Each copy ends right after reading its id, so the launches pile up no windows.
-    ASSERT_TRUE(WriteWholeFile(install + "exit-at-once", {""}));
+    ASSERT_TRUE(WriteTestFile(install + "exit-at-once", {""}));
     LauncherSession launcher;
     launcher.WriteSettings(install);
     ASSERT_TRUE(launcher.Start());

@@ -130,7 +130,7 @@ TEST(EngineLocation, AnEnginePlantedOnPathIsNeverLoaded) {
         ScopedVariable searchPath("PATH", planted.path + ";" + path);
         LauncherSession launcher("");
         // Below a file: the per-user folder cannot be created.
-        ASSERT_TRUE(WriteWholeFile(local.Path("file"), {"x"}));
+        ASSERT_TRUE(WriteTestFile(local.Path("file"), {"x"}));
         launcher.localAppData = local.Path("file");
         std::optional<ImmutableMark> mark;
         if (c.needsRoot) {

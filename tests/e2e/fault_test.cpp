@@ -156,8 +156,8 @@ TEST_F(DescriptorFaultTest, ADescriptorOverTheSizeLimitIsLeftUntouchedAndTheLaun
         const std::string descriptor = install + "META-INF\\AIR\\application.xml";
         const std::string head = ReadWholeFile(descriptor);
         if (size < (1LL << 30)) {
-            ASSERT_TRUE(WriteWholeFile(descriptor,
-                                       {head, std::string(static_cast<std::size_t>(size) - head.size(), ' ')}));
+            ASSERT_TRUE(
+                WriteTestFile(descriptor, {head, std::string(static_cast<std::size_t>(size) - head.size(), ' ')}));
         } else {
             UniqueFile file(
                 ::CreateFileA(descriptor.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -189,7 +189,7 @@ TEST(SettingsFaultTest, AnUnusableSettingsFileStartsTheLauncherWithWhatTheProfil
         SCOPED_TRACE(settings.name);
         DeleteTavrikRegistryValue();
         LauncherSession launcher;
-        ASSERT_TRUE(WriteWholeFile(launcher.SettingsFile(), {settings.content}));
+        ASSERT_TRUE(WriteTestFile(launcher.SettingsFile(), {settings.content}));
         // An unchanged file could still have been written back in the same form: the time tells.
         ASSERT_TRUE(SetLastWriteTime(launcher.SettingsFile(), longAgo));
 

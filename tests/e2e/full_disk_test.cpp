@@ -23,7 +23,7 @@ TEST(FullDiskTest, ARewriteThatFindsNoRoomLeavesTheOldDescriptorAndNoTemporaryFi
     ASSERT_NE(before.find("<id>5</id>"), std::string::npos) << before;
     // The disk has to refuse a new file of the descriptor's size, or the test shows nothing.
     const std::string probe = std::string(drive) + "\\probe";
-    const bool probeWritten = WriteWholeFile(probe, {before});
+    const bool probeWritten = WriteTestFile(probe, {before});
     ::DeleteFileA(probe.c_str());
     ASSERT_FALSE(probeWritten) << drive << " still has room";
 

@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, AClickWaitingWhenTheHelpWindowStartsToLoadRunsFirst) {
     ::CreateDirectoryA(install.Path("META-INF").c_str(), nullptr);
     ::CreateDirectoryA(install.Path("META-INF\\AIR").c_str(), nullptr);
     const std::string descriptor = install.Path("META-INF\\AIR\\application.xml");
-    ASSERT_TRUE(WriteWholeFile(descriptor, {"<application><id>com.example.chat</id></application>"}));
+    ASSERT_TRUE(WriteTestFile(descriptor, {"<application><id>com.example.chat</id></application>"}));
     launcher.WriteSettings(install.path + "\\");
     ASSERT_TRUE(launcher.Start());
     EXPECT_EQ(ReadFile(descriptor), "<application><id>1</id></application>");

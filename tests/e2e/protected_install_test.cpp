@@ -169,7 +169,7 @@ TEST_F(ProtectedInstallTest, TheFirstRefusedWriteAsksOnceAndADeclinedPromptIsNot
     JobWatch watch;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(WriteWholeFile(descriptor, {before}));
+        ASSERT_TRUE(WriteTestFile(descriptor, {before}));
         LauncherSession launcher;
         auto grantRuns = [&] { return GrantRuns(watch, launcher); };
         launcher.WriteSettings(install);
@@ -302,7 +302,7 @@ TEST_F(ProtectedInstallTest, AGrantingRunDoesNothingButGrantAndEndsWithItsResult
     const std::string lone = root_ + "Lone\\";
     for (const char* folder : {"", "META-INF", "META-INF\\AIR"})
         ::CreateDirectoryA((lone + folder).c_str(), nullptr);
-    ASSERT_TRUE(WriteWholeFile(lone + "META-INF\\AIR\\application.xml", {before}));
+    ASSERT_TRUE(WriteTestFile(lone + "META-INF\\AIR\\application.xml", {before}));
     struct Case {
         const char* what;
         std::string arguments;

@@ -44,8 +44,8 @@ TEST(ShortReadTest, ADescriptorThatCannotBeReadWholeIsNeitherRewrittenNorKept) {
     // Only reading fails: a descriptor written back through the disk would arrive whole, in place of the old.
     const std::string probe = disk + "probe\\application.xml";
     ASSERT_TRUE(::CreateDirectoryA((disk + "probe").c_str(), nullptr));
-    ASSERT_EQ(ReplaceWholeFile(probe, "old", true), WriteOutcome::Written);
-    ASSERT_EQ(ReplaceWholeFile(probe, before, true), WriteOutcome::Written);
+    ASSERT_EQ(WriteWholeFile(probe, "old", true), WriteOutcome::Written);
+    ASSERT_EQ(WriteWholeFile(probe, before, true), WriteOutcome::Written);
     EXPECT_EQ(ReadWholeFile(backing + "probe\\application.xml"), before);
 
     LauncherSession launcher;

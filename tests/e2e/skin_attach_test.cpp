@@ -37,7 +37,7 @@ TEST(SkinAttach, FirstStartWritesTheEngineHiddenOnceAndHandsItSkin2) {
 TEST(SkinAttach, WithoutOurEngineTheProgramEndsAfterAMessageBox) {
     DeleteTavrikRegistryValue();
     LauncherSession launcher(BuildPath("test-engines/entryless/SkinH_EL.dll"));
-    ASSERT_TRUE(WriteWholeFile(launcher.userData.Path("file"), {"x"}));
+    ASSERT_TRUE(WriteTestFile(launcher.userData.Path("file"), {"x"}));
     launcher.localAppData = launcher.userData.Path("file");
     ASSERT_EQ(launcher.StartAndWaitForExit(0), static_cast<DWORD>(-2));
     HWND box = nullptr;

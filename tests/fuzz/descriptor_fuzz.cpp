@@ -143,8 +143,7 @@ bool ReferenceLauncherWrittenId(std::string_view id) {
 void CheckDescriptor(std::string_view descriptor) {
     const Sections sections = ReferenceSections(descriptor);
     const std::optional<std::string> id = ReferenceId(descriptor, sections);
-    Check(FindDescriptorId(descriptor) == id);
-    Check(ExtractDescriptorId(descriptor) == id.value_or(std::string()));
+    Check(ExtractDescriptorId(descriptor) == id);
     const bool writable = !descriptor.empty() && descriptor.find('\0') == std::string_view::npos;
     for (DescriptorRewrite rewrite : {DescriptorRewrite::Reset, DescriptorRewrite::Increment}) {
         const std::optional<RewrittenDescriptor> rewritten = RewriteDescriptor(descriptor, rewrite);

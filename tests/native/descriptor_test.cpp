@@ -140,8 +140,7 @@ TEST(DescriptorId, CommentsAndCdataSections) {
          "<application>\r<!-- <id>old</id> -->\r<id>1</id>\r</application>\r"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FindDescriptorId(c.descriptor), c.id) << c.what;
-        EXPECT_EQ(ExtractDescriptorId(c.descriptor), c.id.value_or("")) << c.what;
+        EXPECT_EQ(ExtractDescriptorId(c.descriptor), c.id) << c.what;
         EXPECT_EQ(IncrementDescriptorId(c.descriptor), c.incremented) << c.what;
         EXPECT_EQ(ResetDescriptorId(c.descriptor), c.reset) << c.what;
         // Without an id element outside them the file is not even written back.

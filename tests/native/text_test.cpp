@@ -164,7 +164,6 @@ TEST(BytesAndText, StopAtZeroByte) {
     EXPECT_EQ(BytesToText(std::string("A\0B", 3)), "A");
     EXPECT_EQ(BytesToText(""), "");
     EXPECT_EQ(BytesToText("AB"), "AB");
-    EXPECT_EQ(TextToBytes("xy"), "xy");
 }
 
 TEST(WholeCharactersUpTo, NeverCutsACharacter) {

@@ -13,11 +13,17 @@ namespace {
 
 using CloseAllTest = StandinTest;
 
+// One pass over the launcher's own processes of that name, with the click's record.
+bool OnePass(std::string_view name, HandledProcesses& handled) {
+    return TerminateProcessByName(SystemProcesses(name, LetterCase::Ignored), name, LetterCase::Ignored, handled);
+}
+
 TEST_F(CloseAllTest, TerminateProcessByNameEndsTheFirstClientOnly) {
     uint32_t first = StartReady(JoinText(MakeInstall("a", "1", "TAVRIK.EXE"), "TAVRIK.EXE"));
     uint32_t second = StartReady(JoinText(MakeInstall("b", "2"), "Tavrik.exe"));
 
-    EXPECT_TRUE(TerminateProcessByName("Tavrik.exe"));
+    HandledProcesses handled;
+    EXPECT_TRUE(OnePass("Tavrik.exe", handled));
     EXPECT_TRUE(WaitUntilEnded(first));
     EXPECT_TRUE(IsRunning(second));
 }
@@ -31,12 +37,12 @@ TEST_F(CloseAllTest, TerminateProcessByNamePassesOverHandledProcessesAndRecordsT
     ASSERT_NE(secondProcess.creationTime, 0u);
 
     HandledProcesses handled = {firstProcess};
-    EXPECT_TRUE(TerminateProcessByName("Tavrik.exe", LetterCase::Ignored, &handled));
+    EXPECT_TRUE(OnePass("Tavrik.exe", handled));
     EXPECT_TRUE(WaitUntilEnded(second));
     EXPECT_TRUE(IsRunning(first));
     EXPECT_EQ(handled, (HandledProcesses{firstProcess, secondProcess}));
 
-    EXPECT_FALSE(TerminateProcessByName("Other.exe"));
+    EXPECT_FALSE(OnePass("Other.exe", handled));
     EXPECT_TRUE(IsRunning(first));
 }
 

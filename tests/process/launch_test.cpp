@@ -8,6 +8,7 @@
 #include "core/win32/wide_text.h"
 #include "process/process_lookup.h"
 #include "tests/support/standin_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(LaunchTest, ACopyWhoseIdIsTakenIsStartedAgainUnderTheNextIdsUntilOneStays
 
 TEST_F(LaunchTest, ACopyThatEndsWhileNoOtherClientRunsIsNotStartedAgain) {
     Text directory = MakeInstall("a", "1");
-    ASSERT_TRUE(WriteWholeFile(JoinText(directory, "exit-at-once"), {""}));
+    ASSERT_TRUE(WriteTestFile(JoinText(directory, "exit-at-once"), {""}));
     LaunchClient(directory);
     EXPECT_EQ(DescriptorIdIn(directory), "2");
 }
@@ -55,7 +56,7 @@ TEST_F(LaunchTest, ADirectoryWithSpacesNeverStartsAFileAtAShorterPrefix) {
     MakeInstall("", "decoy", "Decoy.exe");  // what "<root>\Decoy Apps\..." unquoted starts first
 
     // The decoy is one: the unquoted command line starts it.
-    RunProgram(PathBelow(directory, "Tavrik.exe", IsAnsiLeadByte), WaitFor::Idle);
+    RunProgram(PathBelow(directory, "Tavrik.exe", IsAnsiLeadByte));
     EXPECT_NE(FindProcessByName("Decoy.exe"), 0u);
     EndAllClients();
 

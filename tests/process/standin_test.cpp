@@ -53,7 +53,7 @@ TEST_F(StandinClientTest, AMarkerFileMakesItExitAtOnceWithoutHoldingItsId) {
 
 TEST_F(StandinClientTest, IsIdleForInputSoonAfterItStarts) {
     Text exePath = JoinText(MakeInstall("a", "1"), "Tavrik.exe");
-    ASSERT_TRUE(RunProgram(QuotedProgramPath(exePath), WaitFor::Idle));
+    ASSERT_NE(RunProgram(QuotedProgramPath(exePath)).processId, 0u);
     // The copy becomes idle for input, which is what RunProgram waits for (1000 ms at most); how soon is a
     // matter for the benchmarks.
     UniqueHandle copy(

@@ -140,8 +140,8 @@ void WriteDescriptor(const Text& installDirectory, std::string_view content) {
 }
 
 Text DescriptorIdIn(const Text& installDirectory) {
-    return ExtractDescriptorId(
-        ReadWholeFile(PathBelow(installDirectory, kDescriptorRelativePath, IsAnsiLeadByte)));
+    return ExtractDescriptorId(ReadWholeFile(PathBelow(installDirectory, kDescriptorRelativePath, IsAnsiLeadByte)))
+        .value_or(Text());
 }
 
 bool WaitForStandinWindow(uint32_t processId, std::string_view caption, int timeoutMs) {

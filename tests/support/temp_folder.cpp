@@ -25,6 +25,19 @@ TempFolder::~TempFolder() { RemoveTree(path); }
 
 std::vector<std::string> TempFolder::Entries() const { return FolderEntries(path); }
 
+bool WriteTestFile(const std::string& path, std::initializer_list<std::string_view> parts) {
+    HANDLE file =
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool written = true;
+    for (std::string_view part : parts) {
+        DWORD done = 0;
+        written = written && ::WriteFile(file, part.data(), static_cast<DWORD>(part.size()), &done, nullptr) &&
+                  done == part.size();
+    }
+    return ::CloseHandle(file) && written;
+}
+
 std::vector<std::string> FolderEntries(const std::string& path) {
     std::vector<std::string> names;
     WIN32_FIND_DATAA found{};

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TempFolder {
@@ -18,6 +20,9 @@ struct TempFolder {
     // Names in the folder, sorted, without "." and "..".
     std::vector<std::string> Entries() const;
 };
+
+// Creates or empties the file and writes the parts in order, as a test's fixture: true when all were written.
+bool WriteTestFile(const std::string& path, std::initializer_list<std::string_view> parts);
 
 // Names in a folder, sorted, without "." and "..".
 std::vector<std::string> FolderEntries(const std::string& path);

@@ -40,7 +40,7 @@ protected:
         ::CreateDirectoryA(install.Path("META-INF").c_str(), nullptr);
         ::CreateDirectoryA(install.Path("META-INF\\AIR").c_str(), nullptr);
     }
-    void Put(const std::string& bytes) { ASSERT_TRUE(WriteWholeFile(descriptor, {bytes})); }
+    void Put(const std::string& bytes) { ASSERT_TRUE(WriteTestFile(descriptor, {bytes})); }
     std::string Read() { return ReadWholeFile(descriptor); }
     // The names of the kept descriptors.
     std::vector<std::string> Kept() const { return FolderEntries(originals); }
@@ -180,7 +180,7 @@ TEST_F(DescriptorFileTest, TheClientsOwnDescriptorIsKeptOnceBeforeItsIdIsReplace
     ASSERT_TRUE(::CreateDirectoryA(other.Path("META-INF").c_str(), nullptr));
     ASSERT_TRUE(::CreateDirectoryA(other.Path("META-INF\\AIR").c_str(), nullptr));
     const std::string otherDescriptor = other.Path("META-INF\\AIR\\application.xml");
-    ASSERT_TRUE(WriteWholeFile(otherDescriptor, {WithId("com.example.other")}));
+    ASSERT_TRUE(WriteTestFile(otherDescriptor, {WithId("com.example.other")}));
     RewriteDescriptorFile(other.path, DescriptorRewrite::Increment);
     EXPECT_EQ(ReadWholeFile(otherDescriptor), WithId("1"));
     const std::vector<std::string> two = Kept();
@@ -230,7 +230,7 @@ TEST_F(DescriptorFileTest, AKeptNameHoldingSomethingElseIsNeverTakenForTheOrigin
     ASSERT_TRUE(EnsureFolder(local.Path("Vornex")));
     for (const auto& c : cases) {
         ASSERT_TRUE(EnsureFolder(originals));
-        ASSERT_TRUE(c.folder ? EnsureFolder(taken) : WriteWholeFile(taken, {c.bytes})) << c.what;
+        ASSERT_TRUE(c.folder ? EnsureFolder(taken) : WriteTestFile(taken, {c.bytes})) << c.what;
         Put(kDescriptor);
         RewriteDescriptorFile(directory, DescriptorRewrite::Reset);
         EXPECT_EQ(Read(), WithId("1")) << c.what;
@@ -291,7 +291,7 @@ TEST_F(DescriptorFileTest, AnIdTheLauncherWroteIsNotKept) {
 
 // Nothing stored may be lost: where the original cannot be kept, the client's own id is not replaced.
 TEST_F(DescriptorFileTest, WithoutAPlaceToKeepTheOriginalTheClientsOwnIdStays) {
-    ASSERT_TRUE(WriteWholeFile(local.Path("Vornex"), {"a file where the folder would be"}));
+    ASSERT_TRUE(WriteTestFile(local.Path("Vornex"), {"a file where the folder would be"}));
     Put(kDescriptor);
     for (DescriptorRewrite rewrite : {DescriptorRewrite::Reset, DescriptorRewrite::Increment}) {
         RewriteDescriptorFile(directory, rewrite);

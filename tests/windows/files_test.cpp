@@ -23,47 +23,48 @@ protected:
 TEST_F(FilesTest, ReadGivesEmptyForEveryFailure) {
     EXPECT_EQ(ReadWholeFile(""), "");
     EXPECT_EQ(ReadWholeFile(Path("missing.txt")), "");
-    ASSERT_TRUE(WriteWholeFile(Path("empty.txt"), {""}));
+    ASSERT_TRUE(WriteTestFile(Path("empty.txt"), {""}));
     EXPECT_EQ(ReadWholeFile(Path("empty.txt")), "");
     EXPECT_EQ(ReadWholeFile(folder.path), "");  // a directory
 }
 
-TEST_F(FilesTest, WriteJoinsPartsAndReadGetsEveryByteBack) {
-    const std::string zeroes("a\0b\0", 4);
-    ASSERT_TRUE(WriteWholeFile(Path("data.bin"), {"head-", zeroes, "", "\xB1\xE0"}));
-    EXPECT_EQ(ReadWholeFile(Path("data.bin")), "head-" + zeroes + "\xB1\xE0");
-    ASSERT_TRUE(WriteWholeFile(Path("data.bin"), {"x"}));
+TEST_F(FilesTest, WriteAndReadGetEveryByteBack) {
+    const std::string bytes = std::string("head-a\0b\0", 10) + "\xB1\xE0";
+    ASSERT_EQ(WriteWholeFile(Path("data.bin"), bytes, true), WriteOutcome::Written);
+    EXPECT_EQ(ReadWholeFile(Path("data.bin")), bytes);
+    ASSERT_EQ(WriteWholeFile(Path("data.bin"), "x", true), WriteOutcome::Written);
     EXPECT_EQ(ReadWholeFile(Path("data.bin")), "x");
+    ASSERT_EQ(WriteWholeFile(Path("empty.bin"), "", true), WriteOutcome::Written);
+    EXPECT_TRUE(FileExists(Path("empty.bin")));
+    EXPECT_EQ(ReadWholeFile(Path("empty.bin")), "");
 }
 
 TEST_F(FilesTest, WriteRefusesWhatWindowsRefusesAndKeepsTheFile) {
-    EXPECT_FALSE(WriteWholeFile("", {"x"}));
-    EXPECT_FALSE(WriteWholeFile(Path("no-such-folder\\f.txt"), {"x"}));
+    EXPECT_EQ(WriteWholeFile("", "x", true), WriteOutcome::Failed);
+    EXPECT_EQ(WriteWholeFile(Path("no-such-folder\\f.txt"), "x", true), WriteOutcome::Failed);
     EXPECT_FALSE(FileExists(Path("no-such-folder")));
 
     for (DWORD attribute : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_READONLY}) {
         Text name = Path("guarded.txt");
         ::SetFileAttributesA(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-        ASSERT_TRUE(WriteWholeFile(name, {"old"}));
+        ASSERT_TRUE(WriteTestFile(name, {"old"}));
         ASSERT_TRUE(::SetFileAttributesA(name.c_str(), attribute));
-        EXPECT_FALSE(WriteWholeFile(name, {"new"})) << attribute;
         // Rights would not lift these: the refusal is no lack of rights.
-        EXPECT_EQ(ReplaceWholeFile(name, "new", true), WriteOutcome::Failed) << attribute;
+        EXPECT_EQ(WriteWholeFile(name, "new", true), WriteOutcome::Failed) << attribute;
         EXPECT_EQ(ReadWholeFile(name), "old") << attribute;
     }
 }
 
 TEST_F(FilesTest, SharingRulesWhileAnotherHolderHasTheFileOpen) {
     Text name = Path("held.txt");
-    ASSERT_TRUE(WriteWholeFile(name, {"old"}));
+    ASSERT_TRUE(WriteTestFile(name, {"old"}));
     {
         // A reader that allows other readers: reads succeed, writes fail.
         UniqueFile reader(
             ::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(reader);
         EXPECT_EQ(ReadWholeFile(name), "old");
-        EXPECT_FALSE(WriteWholeFile(name, {"new"}));
-        EXPECT_EQ(ReplaceWholeFile(name, "new", true), WriteOutcome::Failed);
+        EXPECT_EQ(WriteWholeFile(name, "new", true), WriteOutcome::Failed);
     }
     {
         // A writer: even reads fail.
@@ -77,12 +78,12 @@ TEST_F(FilesTest, SharingRulesWhileAnotherHolderHasTheFileOpen) {
 
 TEST_F(FilesTest, ReplaceGoesThroughATemporaryFileAndLeavesNoneBehind) {
     Text name = Path("descriptor.xml");
-    EXPECT_EQ(ReplaceWholeFile(name, "first", true), WriteOutcome::Written);
-    EXPECT_EQ(ReplaceWholeFile(name, "second", true), WriteOutcome::Written);
+    EXPECT_EQ(WriteWholeFile(name, "first", true), WriteOutcome::Written);
+    EXPECT_EQ(WriteWholeFile(name, "second", true), WriteOutcome::Written);
     EXPECT_EQ(ReadWholeFile(name), "second");
-    EXPECT_EQ(ReplaceWholeFile(name, "third", false), WriteOutcome::Failed);  // an existing file stays
+    EXPECT_EQ(WriteWholeFile(name, "third", false), WriteOutcome::Failed);  // an existing file stays
     EXPECT_EQ(ReadWholeFile(name), "second");
-    EXPECT_EQ(ReplaceWholeFile(Path("missing\\x.xml"), "x", true), WriteOutcome::Failed);
+    EXPECT_EQ(WriteWholeFile(Path("missing\\x.xml"), "x", true), WriteOutcome::Failed);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"descriptor.xml"});
 }
 
@@ -101,13 +102,13 @@ TEST_F(FilesTest, TheTemporaryFileIsNewUnderANameNobodyCanKnowBeforehand) {
     EXPECT_NE(first, second);
 
     const Text target = Path("target.txt"), nowhere = Path("nowhere.txt"), planted = Path("planted.tmp");
-    ASSERT_TRUE(WriteWholeFile(target, {"target"}));
+    ASSERT_TRUE(WriteTestFile(target, {"target"}));
     struct Case {
         const char* what;
         std::function<bool()> make;
     };
     const Case cases[] = {
-        {"a file", [&] { return WriteWholeFile(planted, {"planted"}); }},
+        {"a file", [&] { return WriteTestFile(planted, {"planted"}); }},
         {"a folder", [&] { return ::CreateDirectoryA(planted.c_str(), nullptr) != FALSE; }},
         {"a link to a file", [&] { return MakeUnixLink(planted, target); }},
         {"a link to no file", [&] { return MakeUnixLink(planted, nowhere); }},
@@ -128,7 +129,7 @@ TEST_F(FilesTest, TheTemporaryFileIsNewUnderANameNobodyCanKnowBeforehand) {
 // be taken for one (that would ask the user for administrator rights for nothing).
 TEST_F(FilesTest, AReaderThatHoldsTheFileForAMomentIsNoLackOfRights) {
     const Text name = Path("application.xml");
-    ASSERT_TRUE(WriteWholeFile(name, {"<id>1</id>"}));
+    ASSERT_TRUE(WriteTestFile(name, {"<id>1</id>"}));
     std::atomic<bool> done{false};
     std::thread reader([&] {
         while (!done) {
@@ -139,7 +140,7 @@ TEST_F(FilesTest, AReaderThatHoldsTheFileForAMomentIsNoLackOfRights) {
     });
     int written = 0, lackedRights = 0;
     for (int i = 0; i < 300; ++i) {
-        WriteOutcome outcome = ReplaceWholeFile(name, "<id>" + std::to_string(i) + "</id>", true);
+        WriteOutcome outcome = WriteWholeFile(name, "<id>" + std::to_string(i) + "</id>", true);
         written += outcome == WriteOutcome::Written;
         lackedRights += outcome == WriteOutcome::LackedRights;
     }
@@ -165,17 +166,17 @@ TEST_F(FilesTest, ReplaceInAFolderThatRefusesChangesLacksRights) {
     for (const Case& c : cases) {
         TempFolder protectedFolder;
         const Text name = protectedFolder.Path("application.xml");
-        ASSERT_TRUE(WriteWholeFile(name, {"<id>5</id>"}));
+        ASSERT_TRUE(WriteTestFile(name, {"<id>5</id>"}));
         std::vector<std::string> marked;
         if (c.fileRefuses) marked.push_back(name);
         if (c.folderRefuses) marked.push_back(protectedFolder.path);
         ImmutableMark mark(marked);
         if (!mark.Applied()) GTEST_SKIP() << ImmutableMark::kSkipReason;
-        EXPECT_EQ(ReplaceWholeFile(name, "<id>1</id>", true), WriteOutcome::LackedRights) << c.refusing;
+        EXPECT_EQ(WriteWholeFile(name, "<id>1</id>", true), WriteOutcome::LackedRights) << c.refusing;
         EXPECT_EQ(ReadWholeFile(name), "<id>5</id>") << c.refusing;
         EXPECT_EQ(protectedFolder.Entries(), std::vector<std::string>{"application.xml"}) << c.refusing;
         ASSERT_TRUE(mark.Clear());
-        EXPECT_EQ(ReplaceWholeFile(name, "<id>1</id>", true), WriteOutcome::Written) << c.refusing;
+        EXPECT_EQ(WriteWholeFile(name, "<id>1</id>", true), WriteOutcome::Written) << c.refusing;
     }
 }
 
@@ -183,7 +184,7 @@ TEST_F(FilesTest, ReplaceInAFolderThatRefusesChangesLacksRights) {
 // only to exactly its bytes.
 TEST_F(FilesTest, AHeldFileStaysAsComparedUntilItIsLetGo) {
     const Text name = Path("engine.dll"), other = Path("other.dll");
-    ASSERT_TRUE(WriteWholeFile(name, {"MZ engine"}));
+    ASSERT_TRUE(WriteTestFile(name, {"MZ engine"}));
     {
         UniqueFile held = OpenHeldForReading(name);
         ASSERT_TRUE(held);
@@ -192,10 +193,10 @@ TEST_F(FilesTest, AHeldFileStaysAsComparedUntilItIsLetGo) {
         for (std::string_view different : {"MZ engin", "MZ engine!", "MZ Engine", ""}) {
             EXPECT_FALSE(FileHoldsExactly(held.get(), different)) << different;
         }
-        EXPECT_FALSE(WriteWholeFile(name, {"MZ planted"}));
+        EXPECT_FALSE(WriteTestFile(name, {"MZ planted"}));
         EXPECT_FALSE(::DeleteFileA(name.c_str()));
         EXPECT_FALSE(::MoveFileA(name.c_str(), other.c_str()));
-        EXPECT_NE(ReplaceWholeFile(name, "MZ planted", true), WriteOutcome::Written);
+        EXPECT_NE(WriteWholeFile(name, "MZ planted", true), WriteOutcome::Written);
         // Readers, the loader among them, may still open it.
         EXPECT_EQ(ReadWholeFile(name), "MZ engine");
     }
@@ -209,13 +210,13 @@ TEST_F(FilesTest, AHeldFileStaysAsComparedUntilItIsLetGo) {
 }
 
 TEST_F(FilesTest, ReadOfAFileOverTheLimitGivesNothing) {
-    ASSERT_TRUE(WriteWholeFile(Path("limit.txt"), {"12345"}));
+    ASSERT_TRUE(WriteTestFile(Path("limit.txt"), {"12345"}));
     EXPECT_EQ(ReadWholeFile(Path("limit.txt"), 5), "12345");
     EXPECT_EQ(ReadWholeFile(Path("limit.txt"), 4), "");
 }
 
 TEST_F(FilesTest, ExistsMatchesWildcardsAndDirectories) {
-    ASSERT_TRUE(WriteWholeFile(Path("SkinH_EL.dll"), {"x"}));
+    ASSERT_TRUE(WriteTestFile(Path("SkinH_EL.dll"), {"x"}));
     EXPECT_TRUE(FileExists(Path("SkinH_EL.dll")));
     EXPECT_TRUE(FileExists(Path("skinh_el.DLL")));
     EXPECT_TRUE(FileExists(Path("*.dll")));
@@ -227,7 +228,7 @@ TEST_F(FilesTest, ExistsMatchesWildcardsAndDirectories) {
 
 TEST_F(FilesTest, MarkHiddenLeavesOnlyTheHiddenAttribute) {
     Text name = Path("lib.dll");
-    ASSERT_TRUE(WriteWholeFile(name, {"x"}));
+    ASSERT_TRUE(WriteTestFile(name, {"x"}));
     ASSERT_TRUE(::SetFileAttributesA(name.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM));
     EXPECT_TRUE(MarkFileHidden(name));
     DWORD attributes = ::GetFileAttributesA(name.c_str());

@@ -4,6 +4,7 @@
 #include "core/win32/environment.h"
 #include "core/win32/message_loop.h"
 #include "core/win32/run_program.h"
+#include "core/win32/unique_handle.h"
 
 namespace {
 
@@ -26,15 +27,19 @@ TEST(Environment, ValuesByNameInAnyCase) {
     EXPECT_EQ(EnvironmentValue("VORNEX_TEST_VALUE"), "");
 }
 
-TEST(RunProgram, StartsWaitsAndReportsFailure) {
-    EXPECT_FALSE(RunProgram("C:\\no\\such\\program.exe", WaitFor::Idle));
-    EXPECT_FALSE(RunProgram("", WaitFor::End));
-    // wait true returns only after the program has ended.
+TEST(RunProgram, StartsTheCommandLineAsItStandsAndReportsFailure) {
+    EXPECT_EQ(RunProgram("C:\\no\\such\\program.exe").processId, 0u);
+    EXPECT_EQ(RunProgram("").processId, 0u);
+    // The command line reaches the program with its arguments; a console program is never idle for input, and
+    // the wait for it ends at once.
     char marker[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, marker);
     std::string markerFile = std::string(marker) + "vornex-run-marker.txt";
     ::DeleteFileA(markerFile.c_str());
-    EXPECT_TRUE(RunProgram("cmd.exe /c echo done> \"" + markerFile + "\"", WaitFor::End, 1));
+    const StartedProgram started = RunProgram("cmd.exe /c echo done> \"" + markerFile + "\"");
+    ASSERT_NE(started.processId, 0u);
+    UniqueHandle process(::OpenProcess(SYNCHRONIZE, FALSE, started.processId));
+    if (process) ::WaitForSingleObject(process.get(), 10000);
     EXPECT_NE(::GetFileAttributesA(markerFile.c_str()), INVALID_FILE_ATTRIBUTES);
     ::DeleteFileA(markerFile.c_str());
 }

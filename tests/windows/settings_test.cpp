@@ -33,7 +33,7 @@ TEST_F(IniTest, ANewFileHoldsExactlyTheSectionAndTheKey) {
 
 TEST_F(IniTest, ReadingFollowsTheProfileRules) {
     ASSERT_TRUE(
-        WriteWholeFile(file, {"; note\r\n[Other]\r\nk=other\r\n[Main]\r\nName = \"quoted\" \r\nEmpty=\r\n"}));
+        WriteTestFile(file, {"; note\r\n[Other]\r\nk=other\r\n[Main]\r\nName = \"quoted\" \r\nEmpty=\r\n"}));
     EXPECT_EQ(ReadIniValue(wideFile, "main", "NAME", ""), "quoted");
     EXPECT_EQ(ReadIniValue(wideFile, " \t\x01Main", "\x1FName", ""), "quoted");  // leading bytes 1 to 32 dropped
     EXPECT_EQ(ReadIniValue(wideFile, "Main", "Empty", "fallback"), "");
@@ -53,7 +53,7 @@ TEST_F(IniTest, LongValuesComeBackCutTo10239Bytes) {
 }
 
 TEST_F(IniTest, WritingKeepsOtherLinesAndEmptyValues) {
-    ASSERT_TRUE(WriteWholeFile(file, {"[Other]\r\nkeep=1\r\n"}));
+    ASSERT_TRUE(WriteTestFile(file, {"[Other]\r\nkeep=1\r\n"}));
     ASSERT_TRUE(WriteIniValue(wideFile, kSection, kKey, ""));
     EXPECT_EQ(ReadIniValue(wideFile, "Other", "keep", ""), "1");
     EXPECT_EQ(ReadIniValue(wideFile, kSection, kKey, "fallback"), "");

@@ -128,10 +128,10 @@ protected:
     std::string descriptor = air + "\\application.xml";
     const std::string user = CurrentUserSid();
     void SetUp() override {
-        ASSERT_TRUE(WriteWholeFile(client, {"MZ"}));
+        ASSERT_TRUE(WriteTestFile(client, {"MZ"}));
         ASSERT_TRUE(::CreateDirectoryA(install.Path("META-INF").c_str(), nullptr));
         ASSERT_TRUE(::CreateDirectoryA(air.c_str(), nullptr));
-        ASSERT_TRUE(WriteWholeFile(descriptor, {"<id>5</id>"}));
+        ASSERT_TRUE(WriteTestFile(descriptor, {"<id>5</id>"}));
     }
 };
 
@@ -147,7 +147,7 @@ TEST_F(GrantDescriptorWriteTest, GrantsOnAClientsDescriptor) {
 // Each case changes one thing of a client's install, and the grant is refused; undone, it is granted again.
 TEST_F(GrantDescriptorWriteTest, RefusesWhatIsNoClientsDescriptorOrCouldReachElsewhere) {
     const std::string other = install.Path("other.txt");
-    ASSERT_TRUE(WriteWholeFile(other, {"x"}));
+    ASSERT_TRUE(WriteTestFile(other, {"x"}));
     const std::string away = install.Path("away");
     struct Case {
         const char* what;
