@@ -1,9 +1,6 @@
-// The subclass procedure of text labels. Their colours come from the parent (WM_CTLCOLORSTATIC); a
-// transparent label draws its text over whatever is behind it, so what is behind must be the skin's
-// background, also after the text changes.
-#include <windows.h>
+#include "skin/label.h"
 
-#include "skin/engine.h"
+#include "skin/skinned_window.h"
 
 LRESULT LabelMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = window.hwnd;
