@@ -90,13 +90,6 @@ void FinishPress(SkinnedWindow& window, LPARAM clientPoint) {
                  MAKELPARAM(point.x, point.y));
 }
 
-LRESULT OnEraseBackground(const SkinnedWindow& window, HDC dc) {
-    RECT client;
-    GetClientRect(window.hwnd, &client);
-    FillRect(dc, &client, CurrentSkin()->BackgroundBrush());
-    return 1;
-}
-
 LRESULT OnDialogColor(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT ownAnswer = CallNext(window, message, wParam, lParam);
     if (!IsSkinned(window)) return ownAnswer;
@@ -174,7 +167,7 @@ void StartFrame(SkinnedWindow& window) {
 LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
-            return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+            return FillClientWithBackground(window.hwnd, reinterpret_cast<HDC>(wParam));
         case WM_CTLCOLORDLG:
             return OnDialogColor(window, message, wParam, lParam);
         case WM_CTLCOLORSTATIC:

@@ -5,12 +5,8 @@
 LRESULT LabelMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = window.hwnd;
     switch (message) {
-        case WM_ERASEBKGND: {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            FillRect(reinterpret_cast<HDC>(wParam), &client, CurrentSkin()->BackgroundBrush());
-            return 1;
-        }
+        case WM_ERASEBKGND:
+            return FillClientWithBackground(hwnd, reinterpret_cast<HDC>(wParam));
         // The label draws the new text at once, over the old one when it is transparent.
         case WM_SETTEXT:
         case WM_ENABLE: {

@@ -36,3 +36,10 @@ bool ClassIs(HWND hwnd, const char* name) {
     char className[32];
     return GetClassNameA(hwnd, className, sizeof(className)) > 0 && lstrcmpiA(className, name) == 0;
 }
+
+LRESULT FillClientWithBackground(HWND hwnd, HDC dc) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(dc, &client, CurrentSkin()->BackgroundBrush());
+    return 1;
+}

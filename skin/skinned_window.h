@@ -65,3 +65,6 @@ SkinnedWindow* FindSkinned(HWND hwnd);
 
 // Whether the window is of the named class, letter case aside.
 bool ClassIs(HWND hwnd, const char* name);
+
+// What frames and labels answer to WM_ERASEBKGND: the client area in the skin's background.
+LRESULT FillClientWithBackground(HWND hwnd, HDC dc);
