@@ -192,10 +192,6 @@ BOOL CALLBACK SkinTopLevel(HWND hwnd, LPARAM) {
     return TRUE;
 }
 
-void Repaint(HWND hwnd) {
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-}
-
 }  // namespace
 
 bool AttachEngine(HMODULE module, skin::Skin look) {
@@ -212,7 +208,7 @@ bool AttachEngine(HMODULE module, skin::Skin look) {
     // Each frame is drawn again with everything in it; one not shown yet is drawn whole when it shows.
     for (SkinnedWindow& window : AllRecords()) {
         if (window.inUse && !window.retired && window.kind == WindowKind::Frame && IsWindowVisible(window.hwnd)) {
-            Repaint(window.hwnd);
+            RedrawWhole(window.hwnd);
         }
     }
     return true;
@@ -230,7 +226,7 @@ void DetachEngine() {
         const bool frame = window.kind == WindowKind::Frame;
         Release(window);
         if (frame) SetFrameDrawnByUs(hwnd, false);
-        Repaint(hwnd);
+        RedrawWhole(hwnd);
     }
     engine->setWindowAttribute = nullptr;
     engine->dwm.reset();

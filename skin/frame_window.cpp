@@ -145,9 +145,7 @@ LRESULT OnNcButtonDown(SkinnedWindow& window, UINT message, WPARAM wParam, LPARA
 // again at the new DPI, frame and caption buttons included.
 LRESULT OnDpiChanged(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CallNext(window, message, wParam, lParam);
-    if (IsSkinned(window)) {
-        RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    }
+    if (IsSkinned(window)) RedrawWhole(window.hwnd);
     return result;
 }
 

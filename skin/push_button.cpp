@@ -55,10 +55,10 @@ UINT TextFormat(LONG_PTR style, bool hidePrefix) {
     return format;
 }
 
-// DrawText centres only single lines vertically; wrapped text is measured and placed by hand. A caption
+// DrawText centres only single lines vertically; wrapped text is measured and placed by hand. A text
 // taller than the box is placed the same way and runs over it evenly; the border painted over it
 // afterwards keeps it inside the face.
-void DrawCaption(HDC dc, const ButtonPictureKey& key, RECT box) {
+void DrawButtonText(HDC dc, const ButtonPictureKey& key, RECT box) {
     const LONG_PTR style = key.alignment;
     const UINT format = TextFormat(style, key.hidePrefix);
     const wchar_t* text = key.text.data();
@@ -131,7 +131,7 @@ void DrawPicture(const Canvas& canvas, const ButtonPictureKey& key, HFONT font) 
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(colors.text));
     const int insetX = sizes.buttonTextInsetX, insetY = sizes.buttonTextInsetY;
-    DrawCaption(canvas.dc(), key, RECT{insetX, insetY, key.width - insetX, key.height - insetY});
+    DrawButtonText(canvas.dc(), key, RECT{insetX, insetY, key.width - insetX, key.height - insetY});
     GdiFlush();
     skin::PaintRoundedBox(canvas.pixels(), canvas.width(), canvas.height(), box, skin::BoxPart::Edge);
 }

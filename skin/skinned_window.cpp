@@ -37,6 +37,10 @@ bool ClassIs(HWND hwnd, const char* name) {
     return GetClassNameA(hwnd, className, sizeof(className)) > 0 && lstrcmpiA(className, name) == 0;
 }
 
+void RedrawWhole(HWND hwnd) {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 LRESULT FillClientWithBackground(HWND hwnd, HDC dc) {
     RECT client;
     GetClientRect(hwnd, &client);

@@ -66,5 +66,8 @@ SkinnedWindow* FindSkinned(HWND hwnd);
 // Whether the window is of the named class, letter case aside.
 bool ClassIs(HWND hwnd, const char* name);
 
+// Has the window drawn again whole: its frame, its client area and every window in it.
+void RedrawWhole(HWND hwnd);
+
 // What frames and labels answer to WM_ERASEBKGND: the client area in the skin's background.
 LRESULT FillClientWithBackground(HWND hwnd, HDC dc);
