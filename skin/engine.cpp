@@ -41,7 +41,7 @@ struct Engine {
     // Bound on the first frame: a system without it has no composition to keep from drawing our frames.
     UniqueModule dwm;
     SetWindowAttribute setWindowAttribute = nullptr;
-    std::optional<AttachedSkin> skin;
+    std::optional<AttachedSkin> skin;  // what CurrentSkin() gives the kinds of window
     // Retired windows keep their record until the outermost subclass procedure returns.
     int retiredCount = 0;
     int procedureDepth = 0;
