@@ -42,4 +42,27 @@ while read -r from to _; do
         echo "An edge that points up: $from -> $to"; status=1
     fi
 done <<<"$edges"
+
+# The include graph between the files of the skin engine (skin/ and skin/pure/; a .cpp and its .h are one
+# node), checked for a cycle: each file can then be read knowing only the files it includes.
+check_skin_files() {
+    local file_edges order
+    file_edges=$(git ls-files 'skin/*.cpp' 'skin/*.h' | while read -r file; do
+        from=${file%.*}
+        echo "$from $from"  # every node, also one that includes no other file of the engine
+        sed -n 's/^#include "\(skin\/[^"]*\)\.h".*/\1/p' "$file" | while read -r to; do
+            if [ "$to" != "$from" ]; then echo "$from $to"; fi
+        done
+    done | sort -u)
+
+    echo "Include graph between the files of skin/ (a .cpp and its .h as one node; from -> to):"
+    echo "$file_edges" | sed 's|skin/||g' | awk '
+        $1 != $2 { to[$1] = to[$1] sep[$1] $2; sep[$1] = ", " }
+        END { for (from in to) printf "  %-20s -> %s\n", from, to[from] }' | sort
+    if ! order=$(tsort <<<"$file_edges" 2>&1) || grep -q 'loop' <<<"$order"; then
+        echo "A cycle between the files of skin/:"; grep '^tsort' <<<"$order"; return 1
+    fi
+    echo "No cycle between the files of skin/."
+}
+check_skin_files || status=1
 exit "$status"

@@ -1,13 +1,10 @@
-// The subclass procedure of edit boxes: the sunken client edge becomes a flat border, in the focus
-// colour while the box has the keyboard. Text and background colours come from the parent
-// (WM_CTLCOLOREDIT), which the frame procedure answers.
-#include <windows.h>
+#include "skin/edit_box.h"
 
 #include <algorithm>
 
 #include "skin/dpi.h"
-#include "skin/engine.h"
 #include "skin/pure/scaled_sizes.h"
+#include "skin/skinned_window.h"
 
 namespace {
 

@@ -8,33 +8,15 @@
 
 #include "core/win32/system_library.h"
 #include "skin/dpi.h"
+#include "skin/edit_box.h"
+#include "skin/frame_window.h"
+#include "skin/label.h"
+#include "skin/push_button.h"
+#include "skin/skinned_window.h"
 
 namespace {
 
-// A fixed pool keeps the DLL free of the C++ library's heap machinery (and small). A thread with more
-// windows than this gets the system's look for the rest.
-constexpr size_t kMaxWindows = 512;
-
-using SetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
-
-struct Engine {
-    DWORD threadId = 0;
-    UniqueHook hook;
-    // Bound on the first frame: a system without it has no composition to keep from drawing our frames.
-    UniqueModule dwm;
-    SetWindowAttribute setWindowAttribute = nullptr;
-    std::optional<AttachedSkin> skin;
-    // Retired windows keep their slot until the outermost subclass procedure returns.
-    std::array<SkinnedWindow, kMaxWindows> slots;
-    int retiredCount = 0;
-    int procedureDepth = 0;
-};
-
-// The DLL runs without the C run time's start-up code, which would construct and destroy globals: the
-// engine's state is built when the DLL is loaded and taken down when it is unloaded.
-alignas(Engine) unsigned char engineStorage[sizeof(Engine)];
-Engine* engine = nullptr;
-
+// What each kind of window does with a message while the engine draws it.
 using MessageHandler = LRESULT (*)(SkinnedWindow&, UINT, WPARAM, LPARAM);
 
 MessageHandler HandlerFor(WindowKind kind) {
@@ -51,6 +33,25 @@ MessageHandler HandlerFor(WindowKind kind) {
     return nullptr;
 }
 
+using SetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
+struct Engine {
+    DWORD threadId = 0;
+    UniqueHook hook;
+    // Bound on the first frame: a system without it has no composition to keep from drawing our frames.
+    UniqueModule dwm;
+    SetWindowAttribute setWindowAttribute = nullptr;
+    std::optional<AttachedSkin> skin;  // what CurrentSkin() gives the kinds of window
+    // Retired windows keep their record until the outermost subclass procedure returns.
+    int retiredCount = 0;
+    int procedureDepth = 0;
+};
+
+// The DLL runs without the C run time's start-up code, which would construct and destroy globals: the
+// engine's state is built when the DLL is loaded and taken down when it is unloaded.
+alignas(Engine) unsigned char engineStorage[sizeof(Engine)];
+Engine* engine = nullptr;
+
 // Held while a subclass procedure runs, so that windows let go of meanwhile stay valid until the
 // outermost procedure returns.
 class ProcedureScope {
@@ -60,7 +61,7 @@ public:
     ProcedureScope& operator=(const ProcedureScope&) = delete;
     ~ProcedureScope() {
         if (--engine->procedureDepth > 0 || engine->retiredCount == 0) return;
-        for (SkinnedWindow& window : engine->slots) {
+        for (SkinnedWindow& window : AllRecords()) {
             if (window.retired) window = SkinnedWindow{};
         }
         engine->retiredCount = 0;
@@ -69,14 +70,9 @@ public:
 
 void Release(SkinnedWindow& window);
 
-// The buttons kept from drawing are those whose handling of a message is under way, further down the stack;
-// a notification they send on the way shows them first.
-void ShowHeldButtons() {
-    for (SkinnedWindow& window : engine->slots) {
-        if (window.drawingHeld) ShowHeldButton(window);
-    }
-}
-
+// The procedure of every window the engine draws. It keeps retired windows alive while it runs, hands every
+// message of a window that is no longer drawn straight on, and lets go of the window at WM_NCDESTROY. A
+// notification shows first the buttons whose drawing is held further down the stack.
 LRESULT CALLBACK SkinProcedure(SkinnedWindow* record, UINT message, WPARAM wParam, LPARAM lParam) {
     ProcedureScope scope;
     SkinnedWindow& window = *record;
@@ -90,8 +86,8 @@ LRESULT CALLBACK SkinProcedure(SkinnedWindow* record, UINT message, WPARAM wPara
     return HandlerFor(window.kind)(window, message, wParam, lParam);
 }
 
-SkinnedWindow* FreeSlot() {
-    for (SkinnedWindow& window : engine->slots) {
+SkinnedWindow* FreeRecord() {
+    for (SkinnedWindow& window : AllRecords()) {
         if (!window.inUse) return &window;
     }
     return nullptr;
@@ -153,21 +149,21 @@ void SetFrameDrawnByUs(HWND hwnd, bool drawnByUs) {
 void SkinWindow(HWND hwnd, HWND parent) {
     WindowKind kind;
     if (FindSkinned(hwnd) || !ChooseKind(hwnd, parent, kind)) return;
-    SkinnedWindow* window = FreeSlot();
+    SkinnedWindow* window = FreeRecord();
     if (!window) return;
     *window = SkinnedWindow{};
     window->hwnd = hwnd;
     window->kind = kind;
-    // Each of these asks the system: only for the kind of window that shows it.
-    window->active = kind == WindowKind::Frame && GetActiveWindow() == hwnd;
-    window->focused = kind == WindowKind::PushButton && GetFocus() == hwnd;
+    // The kinds that keep a state of their own build it before any message of the window can reach them.
+    if (kind == WindowKind::Frame) StartFrame(*window);
+    if (kind == WindowKind::PushButton) StartPushButton(*window);
     if (!InstallSubclass(hwnd, window, SkinProcedure, window->subclass)) return;
     window->inUse = true;
     if (kind == WindowKind::Frame) SetFrameDrawnByUs(hwnd, true);
 }
 
 void Release(SkinnedWindow& window) {
-    LetButtonDraw(window);
+    if (window.kind == WindowKind::PushButton) LetButtonDraw(window);
     RemoveSubclass(window.hwnd, window.subclass);
     if (engine->procedureDepth > 0) {
         window.retired = true;
@@ -178,7 +174,7 @@ void Release(SkinnedWindow& window) {
 }
 
 LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND && engine->skin) {
+    if (code == HCBT_CREATEWND && CurrentSkin()) {
         const auto* creation = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
         SkinWindow(reinterpret_cast<HWND>(wParam), creation->lpcs->hwndParent);
     }
@@ -196,29 +192,7 @@ BOOL CALLBACK SkinTopLevel(HWND hwnd, LPARAM) {
     return TRUE;
 }
 
-void Repaint(HWND hwnd) {
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-}
-
 }  // namespace
-
-const AttachedSkin* CurrentSkin() { return engine->skin ? &*engine->skin : nullptr; }
-
-SkinnedWindow* FindSkinned(HWND hwnd) {
-    for (SkinnedWindow& window : engine->slots) {
-        if (window.inUse && !window.retired && window.hwnd == hwnd) return &window;
-    }
-    return nullptr;
-}
-
-bool ClassIs(HWND hwnd, const char* name) {
-    char className[32];
-    return GetClassNameA(hwnd, className, sizeof(className)) > 0 && lstrcmpiA(className, name) == 0;
-}
-
-LRESULT CallNext(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallPrevious(window.subclass, window.hwnd, message, wParam, lParam);
-}
 
 bool AttachEngine(HMODULE module, skin::Skin look) {
     const DWORD thread = GetCurrentThreadId();
@@ -229,11 +203,12 @@ bool AttachEngine(HMODULE module, skin::Skin look) {
         engine->threadId = thread;
     }
     engine->skin.emplace(std::move(look));
+    SetCurrentSkin(&*engine->skin);
     EnumThreadWindows(thread, SkinTopLevel, 0);
     // Each frame is drawn again with everything in it; one not shown yet is drawn whole when it shows.
-    for (SkinnedWindow& window : engine->slots) {
+    for (SkinnedWindow& window : AllRecords()) {
         if (window.inUse && !window.retired && window.kind == WindowKind::Frame && IsWindowVisible(window.hwnd)) {
-            Repaint(window.hwnd);
+            RedrawWhole(window.hwnd);
         }
     }
     return true;
@@ -242,15 +217,16 @@ bool AttachEngine(HMODULE module, skin::Skin look) {
 void DetachEngine() {
     if (engine->threadId != GetCurrentThreadId()) return;
     engine->hook.reset();
+    SetCurrentSkin(nullptr);
     engine->skin.reset();
     engine->threadId = 0;
-    for (SkinnedWindow& window : engine->slots) {
+    for (SkinnedWindow& window : AllRecords()) {
         if (!window.inUse || window.retired) continue;
         const HWND hwnd = window.hwnd;
         const bool frame = window.kind == WindowKind::Frame;
         Release(window);
         if (frame) SetFrameDrawnByUs(hwnd, false);
-        Repaint(hwnd);
+        RedrawWhole(hwnd);
     }
     engine->setWindowAttribute = nullptr;
     engine->dwm.reset();
@@ -263,10 +239,11 @@ void StartEngine() {
 
 void UnloadEngine() {
     if (engine->threadId == GetCurrentThreadId()) DetachEngine();
-    for (SkinnedWindow& window : engine->slots) {
+    for (SkinnedWindow& window : AllRecords()) {
         if (window.inUse && !window.retired) AbandonSubclass(window.subclass);
     }
     ReleaseUnusedCode();
+    SetCurrentSkin(nullptr);
     engine->~Engine();
     engine = nullptr;
 }

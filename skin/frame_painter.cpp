@@ -81,17 +81,17 @@ void DrawGlyph(const Canvas& canvas, LRESULT code, const RECT& box, Rgb color, H
                             skin::PlaceCaptionGlyph(box.left, box.top, box.right, box.bottom, sizes), color);
 }
 
-void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& buttons, const AttachedSkin& skin,
-                        const FrameLayout& layout, const Canvas& canvas, int bottom) {
-    const Rgb text = skin.Color(window.active ? ColorKey::CaptionActiveText : ColorKey::CaptionInactiveText);
+void DrawCaptionButtons(HWND hwnd, const CaptionState& caption, const CaptionButtons& buttons,
+                        const AttachedSkin& skin, const FrameLayout& layout, const Canvas& canvas, int bottom) {
+    const Rgb text = skin.Color(caption.active ? ColorKey::CaptionActiveText : ColorKey::CaptionInactiveText);
     for (int i = 0; i < buttons.count; ++i) {
         const CaptionButton& button = buttons.items[i];
         // The rightmost button reaches the outline, as the eye expects of a flat caption.
         RECT box{button.left, layout.outline, i == 0 ? canvas.width() - layout.outline : button.right, bottom};
-        const bool enabled = CaptionButtonCommand(window.hwnd, button.hitCode) != 0;
-        const bool pressed = enabled && window.pressedPart == button.hitCode && window.pressedInside;
+        const bool enabled = CaptionButtonCommand(hwnd, button.hitCode) != 0;
+        const bool pressed = enabled && caption.pressedPart == button.hitCode && caption.pressedInside;
         const bool hot =
-            enabled && !pressed && window.pressedPart == HTNOWHERE && window.hotPart == button.hitCode;
+            enabled && !pressed && caption.pressedPart == HTNOWHERE && caption.hotPart == button.hitCode;
         const bool close = button.hitCode == HTCLOSE;
         Rgb glyph = text;
         if (pressed || hot) {
@@ -100,17 +100,17 @@ void DrawCaptionButtons(const SkinnedWindow& window, const CaptionButtons& butto
                                       : (pressed ? ColorKey::CaptionButtonPressed : ColorKey::CaptionButtonHot)));
             if (close) glyph = skin.Color(ColorKey::CloseGlyph);
         } else if (!enabled) {
-            glyph = skin::DisabledCaptionGlyph(skin.look(), window.active);
+            glyph = skin::DisabledCaptionGlyph(skin.look(), caption.active);
         }
         if (i == 0) box.right = button.right;  // the glyph stays centred over the clickable part
         DrawGlyph(canvas, button.hitCode, box, glyph, skin.CaptionFont(layout.dpi), layout.sizes);
     }
 }
 
-void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const FrameLayout& layout,
+void DrawCaption(HWND hwnd, const CaptionState& caption, const AttachedSkin& skin, const FrameLayout& layout,
                  const Canvas& canvas) {
-    const CaptionButtons buttons = CaptionButtonsOf(window.hwnd);
-    const bool active = window.active;
+    const CaptionButtons buttons = CaptionButtonsOf(hwnd);
+    const bool active = caption.active;
     const int bottom = layout.client.top - layout.accent;
     canvas.Fill(RECT{0, 0, layout.width, layout.client.top},
                 skin.Color(active ? ColorKey::CaptionActive : ColorKey::CaptionInactive));
@@ -120,7 +120,7 @@ void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const Fr
     const int captionHeight = layout.client.top - layout.border;
     const int gap = layout.sizes.captionGap;
     int textLeft = layout.border + gap;
-    if (const HICON icon = SmallIcon(window.hwnd)) {
+    if (const HICON icon = SmallIcon(hwnd)) {
         const int size = FromSystemDpi(GetSystemMetrics(SM_CXSMICON), layout.dpi);
         const int x = layout.border + std::max((captionHeight - size) / 2, 0);
         DrawIconEx(canvas.dc(), x, (layout.outline + bottom - size) / 2, icon, size, size, 0, nullptr, DI_NORMAL);
@@ -130,7 +130,7 @@ void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const Fr
     if (buttons.count > 0) textRight = buttons.items[buttons.count - 1].left - gap;
 
     wchar_t title[512];
-    const int length = GetWindowTextW(window.hwnd, title, 512);
+    const int length = GetWindowTextW(hwnd, title, 512);
     RECT textBox{textLeft, layout.outline, textRight, bottom};
     SelectScope font(canvas.dc(), skin.CaptionFont(layout.dpi));
     SetBkMode(canvas.dc(), TRANSPARENT);
@@ -138,7 +138,7 @@ void DrawCaption(const SkinnedWindow& window, const AttachedSkin& skin, const Fr
                  ToColorRef(skin.Color(active ? ColorKey::CaptionActiveText : ColorKey::CaptionInactiveText)));
     DrawTextW(canvas.dc(), title, length, &textBox, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
 
-    DrawCaptionButtons(window, buttons, skin, layout, canvas, bottom);
+    DrawCaptionButtons(hwnd, caption, buttons, skin, layout, canvas, bottom);
 }
 
 // The outline, then the rest of the side and bottom frame in the client's colour, so that the client
@@ -158,21 +158,20 @@ void DrawBorders(HDC dc, const AttachedSkin& skin, const FrameLayout& layout, bo
 
 }  // namespace
 
-bool PaintFrame(SkinnedWindow& window, HDC dc) {
-    const AttachedSkin* skin = CurrentSkin();
+bool PaintFrame(HWND hwnd, const AttachedSkin& skin, const CaptionState& caption, HDC dc) {
     FrameLayout layout;
-    if (!skin || !MeasureFrame(window.hwnd, skin->look(), layout)) return false;
-    BorrowedDc windowDc(dc ? nullptr : window.hwnd, BorrowedDc::WholeWindow);
+    if (!MeasureFrame(hwnd, skin.look(), layout)) return false;
+    BorrowedDc windowDc(dc ? nullptr : hwnd, BorrowedDc::WholeWindow);
     const HDC target = dc ? dc : windowDc.get();
     if (!target) return false;
 
-    Canvas caption(target, layout.width, layout.client.top);
-    if (!caption) return false;
-    DrawCaption(window, *skin, layout, caption);
+    Canvas captionBar(target, layout.width, layout.client.top);
+    if (!captionBar) return false;
+    DrawCaption(hwnd, caption, skin, layout, captionBar);
 
     const SavedDcScope saved(target);
     ExcludeClipRect(target, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
-    caption.CopyTo(target, 0, 0);
-    DrawBorders(target, *skin, layout, window.active);
+    captionBar.CopyTo(target, 0, 0);
+    DrawBorders(target, skin, layout, caption.active);
     return true;
 }

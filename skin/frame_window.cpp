@@ -1,15 +1,16 @@
-// The subclass procedure of captioned top-level windows: client background, the colours of the
-// controls inside, and the caption bar with its buttons.
-#include <windows.h>
+#include "skin/frame_window.h"
 
 #include "skin/caption_buttons.h"
-#include "skin/engine.h"
 #include "skin/frame_painter.h"
 #include "skin/pure/derived_colors.h"
+#include "skin/skinned_window.h"
 
 namespace {
 
 using skin::ColorKey;
+
+// A frame's state is what its caption shows.
+CaptionState& CaptionOf(SkinnedWindow& window) { return KindState<CaptionState>(window); }
 
 // Answers WM_CTLCOLOR*: edit boxes get the edit colours, everything else the label colours on the
 // window's background. A control the window made transparent (a hollow brush, or WS_EX_TRANSPARENT)
@@ -30,14 +31,19 @@ LRESULT ColorControl(const AttachedSkin& skin, UINT message, HDC dc, HWND contro
     return reinterpret_cast<LRESULT>(skin.BackgroundBrush());
 }
 
+bool PaintFrameOf(SkinnedWindow& window, HDC dc) {
+    return PaintFrame(window.hwnd, *CurrentSkin(), CaptionOf(window), dc);
+}
+
 void Repaint(SkinnedWindow& window) {
-    if (IsSkinned(window)) PaintFrame(window, nullptr);
+    if (IsSkinned(window)) PaintFrameOf(window, nullptr);
 }
 
 void SetHotPart(SkinnedWindow& window, LRESULT part) {
     if (part != HTCLOSE && part != HTMINBUTTON && part != HTMAXBUTTON && part != HTHELP) part = HTNOWHERE;
-    if (part == window.hotPart) return;
-    window.hotPart = part;
+    CaptionState& caption = CaptionOf(window);
+    if (part == caption.hotPart) return;
+    caption.hotPart = part;
     if (part != HTNOWHERE) {
         TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE | TME_NONCLIENT, window.hwnd, 0};
         TrackMouseEvent(&track);
@@ -54,38 +60,34 @@ POINT ScreenPoint(HWND hwnd, LPARAM clientPoint) {
 // A caption button is pressed as the system would: the mouse is captured, the button shows pressed
 // while the pointer is over it, and the command is sent when the button is let go over it.
 void StartPress(SkinnedWindow& window, LRESULT part) {
-    window.pressedPart = part;
-    window.pressedInside = true;
+    CaptionState& caption = CaptionOf(window);
+    caption.pressedPart = part;
+    caption.pressedInside = true;
     SetCapture(window.hwnd);
     Repaint(window);
 }
 
 void FollowPress(SkinnedWindow& window, LPARAM clientPoint) {
     const POINT point = ScreenPoint(window.hwnd, clientPoint);
+    CaptionState& caption = CaptionOf(window);
     const bool inside =
-        SendMessageA(window.hwnd, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == window.pressedPart;
-    if (inside == window.pressedInside) return;
-    window.pressedInside = inside;
+        SendMessageA(window.hwnd, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == caption.pressedPart;
+    if (inside == caption.pressedInside) return;
+    caption.pressedInside = inside;
     Repaint(window);
 }
 
 void FinishPress(SkinnedWindow& window, LPARAM clientPoint) {
-    const LRESULT part = window.pressedPart;
-    const bool inside = window.pressedInside;
-    window.pressedPart = HTNOWHERE;
+    CaptionState& caption = CaptionOf(window);
+    const LRESULT part = caption.pressedPart;
+    const bool inside = caption.pressedInside;
+    caption.pressedPart = HTNOWHERE;
     ReleaseCapture();
     Repaint(window);
     if (!inside) return;
     const POINT point = ScreenPoint(window.hwnd, clientPoint);
     SendMessageA(window.hwnd, WM_SYSCOMMAND, CaptionButtonCommand(window.hwnd, part),
                  MAKELPARAM(point.x, point.y));
-}
-
-LRESULT OnEraseBackground(const SkinnedWindow& window, HDC dc) {
-    RECT client;
-    GetClientRect(window.hwnd, &client);
-    FillRect(dc, &client, CurrentSkin()->BackgroundBrush());
-    return 1;
 }
 
 LRESULT OnDialogColor(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -102,13 +104,13 @@ LRESULT OnControlColor(SkinnedWindow& window, UINT message, WPARAM wParam, LPARA
 }
 
 LRESULT OnNcPaint(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (PaintFrame(window, nullptr)) return 0;
+    if (PaintFrameOf(window, nullptr)) return 0;
     return CallNext(window, message, wParam, lParam);
 }
 
 LRESULT OnPrint(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CallNext(window, message, wParam, lParam);
-    if ((lParam & PRF_NONCLIENT) && IsSkinned(window)) PaintFrame(window, reinterpret_cast<HDC>(wParam));
+    if ((lParam & PRF_NONCLIENT) && IsSkinned(window)) PaintFrameOf(window, reinterpret_cast<HDC>(wParam));
     return result;
 }
 
@@ -120,7 +122,7 @@ LRESULT RepaintAfter(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM 
 }
 
 LRESULT OnNcActivate(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
-    window.active = wParam != FALSE;
+    CaptionOf(window).active = wParam != FALSE;
     return RepaintAfter(window, message, wParam, lParam);
 }
 
@@ -143,24 +145,27 @@ LRESULT OnNcButtonDown(SkinnedWindow& window, UINT message, WPARAM wParam, LPARA
 // again at the new DPI, frame and caption buttons included.
 LRESULT OnDpiChanged(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CallNext(window, message, wParam, lParam);
-    if (IsSkinned(window)) {
-        RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    }
+    if (IsSkinned(window)) RedrawWhole(window.hwnd);
     return result;
 }
 
 void OnCaptureChanged(SkinnedWindow& window, HWND newCapture) {
-    if (window.pressedPart == HTNOWHERE || newCapture == window.hwnd) return;
-    window.pressedPart = HTNOWHERE;
+    CaptionState& caption = CaptionOf(window);
+    if (caption.pressedPart == HTNOWHERE || newCapture == window.hwnd) return;
+    caption.pressedPart = HTNOWHERE;
     Repaint(window);
 }
 
 }  // namespace
 
+void StartFrame(SkinnedWindow& window) {
+    BuildKindState<CaptionState>(window).active = GetActiveWindow() == window.hwnd;
+}
+
 LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
-            return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+            return FillClientWithBackground(window.hwnd, reinterpret_cast<HDC>(wParam));
         case WM_CTLCOLORDLG:
             return OnDialogColor(window, message, wParam, lParam);
         case WM_CTLCOLORSTATIC:
@@ -189,11 +194,11 @@ LRESULT FrameMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM 
             return OnNcButtonDown(window, message, wParam, lParam);
         // While a caption button is held, the mouse is captured and its moves and release are the press's.
         case WM_MOUSEMOVE:
-            if (window.pressedPart == HTNOWHERE) break;
+            if (CaptionOf(window).pressedPart == HTNOWHERE) break;
             FollowPress(window, lParam);
             return 0;
         case WM_LBUTTONUP:
-            if (window.pressedPart == HTNOWHERE) break;
+            if (CaptionOf(window).pressedPart == HTNOWHERE) break;
             FinishPress(window, lParam);
             return 0;
         case WM_DPICHANGED:

@@ -1,19 +1,30 @@
-// The subclass procedure of push buttons: the whole button is painted here, in the state it is in.
-// The button keeps its own logic (clicks, keyboard, BN_CLICKED); it only never gets to paint itself.
-// Its pictures are kept (button_pictures.h): a state it was in before is shown by copying.
-#include <windows.h>
+// The buttons' pictures are kept (button_pictures.h): a state a button was in before is shown by copying.
+#include "skin/push_button.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "skin/dpi.h"
-#include "skin/engine.h"
 #include "skin/pure/rounded_box.h"
 #include "skin/pure/scaled_sizes.h"
+#include "skin/skinned_window.h"
 
 namespace {
 
 using skin::ButtonState;
 using skin::ColorKey;
+
+struct PushButtonState {
+    bool mouseOver = false;
+    bool focused = false;  // kept from WM_SETFOCUS and WM_KILLFOCUS: asking the system costs a trip to it
+    // Set while the button is kept from drawing itself, during the system's handling of a message that
+    // changes its state; the engine then shows the outcome once.
+    bool drawingHeld = false;
+    // What the screen shows of the button; none when that is unknown and the next paint must not be left out.
+    std::optional<ButtonLook> shown;
+};
+
+PushButtonState& StateOf(SkinnedWindow& window) { return KindState<PushButtonState>(window); }
 
 UINT TextFormat(LONG_PTR style, bool hidePrefix) {
     UINT format = DT_CENTER;
@@ -44,10 +55,10 @@ UINT TextFormat(LONG_PTR style, bool hidePrefix) {
     return format;
 }
 
-// DrawText centres only single lines vertically; wrapped text is measured and placed by hand. A caption
+// DrawText centres only single lines vertically; wrapped text is measured and placed by hand. A text
 // taller than the box is placed the same way and runs over it evenly; the border painted over it
 // afterwards keeps it inside the face.
-void DrawCaption(HDC dc, const ButtonPictureKey& key, RECT box) {
+void DrawButtonText(HDC dc, const ButtonPictureKey& key, RECT box) {
     const LONG_PTR style = key.alignment;
     const UINT format = TextFormat(style, key.hidePrefix);
     const wchar_t* text = key.text.data();
@@ -67,18 +78,19 @@ void DrawCaption(HDC dc, const ButtonPictureKey& key, RECT box) {
     DrawTextW(dc, text, length, &box, format);
 }
 
-ButtonLook LookOf(const SkinnedWindow& window) {
+ButtonLook LookOf(SkinnedWindow& window) {
     const HWND hwnd = window.hwnd;
+    const PushButtonState& state = StateOf(window);
     const bool enabled = IsWindowEnabled(hwnd);
     const bool pressed = (SendMessageA(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
     ButtonLook look;
-    look.focused = enabled && window.focused;
+    look.focused = enabled && state.focused;
     look.isDefault = (GetWindowLongPtrA(hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    look.state = !enabled           ? ButtonState::Disabled
-                 : pressed          ? ButtonState::Pressed
-                 : window.mouseOver ? ButtonState::Hot
-                 : look.focused     ? ButtonState::Focused
-                                    : ButtonState::Normal;
+    look.state = !enabled          ? ButtonState::Disabled
+                 : pressed         ? ButtonState::Pressed
+                 : state.mouseOver ? ButtonState::Hot
+                 : look.focused    ? ButtonState::Focused
+                                   : ButtonState::Normal;
     return look;
 }
 
@@ -119,13 +131,12 @@ void DrawPicture(const Canvas& canvas, const ButtonPictureKey& key, HFONT font) 
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), ToColorRef(colors.text));
     const int insetX = sizes.buttonTextInsetX, insetY = sizes.buttonTextInsetY;
-    DrawCaption(canvas.dc(), key, RECT{insetX, insetY, key.width - insetX, key.height - insetY});
+    DrawButtonText(canvas.dc(), key, RECT{insetX, insetY, key.width - insetX, key.height - insetY});
     GdiFlush();
     skin::PaintRoundedBox(canvas.pixels(), canvas.width(), canvas.height(), box, skin::BoxPart::Edge);
 }
 
-void PaintButton(const SkinnedWindow& window, const ButtonLook& look, HDC target) {
-    const HWND hwnd = window.hwnd;
+void PaintButton(HWND hwnd, const ButtonLook& look, HDC target) {
     auto font = reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
     if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     const ButtonPictureKey key = PictureKeyOf(hwnd, look, font);
@@ -139,19 +150,19 @@ void PaintButton(const SkinnedWindow& window, const ButtonLook& look, HDC target
 void PaintNow(SkinnedWindow& window, const ButtonLook& look) {
     BorrowedDc dc(window.hwnd, BorrowedDc::Client);
     if (!dc.get()) return;
-    PaintButton(window, look, dc.get());
-    window.shown = look;
+    PaintButton(window.hwnd, look, dc.get());
+    StateOf(window).shown = look;
 }
 
 // Paints the button when the screen shows it in another look, or in one not known.
 void ShowState(SkinnedWindow& window) {
     // A hidden button is painted whole when it shows again.
     if (!IsWindowVisible(window.hwnd)) {
-        window.shown.reset();
+        StateOf(window).shown.reset();
         return;
     }
     const ButtonLook look = LookOf(window);
-    if (window.shown != look) PaintNow(window, look);
+    if (StateOf(window).shown != look) PaintNow(window, look);
 }
 
 // The system's button draws itself straight onto the screen while it handles a message that changes its
@@ -161,12 +172,19 @@ void ShowState(SkinnedWindow& window) {
 // before handling them: a window elsewhere could run a long handler, a modal loop even, with the button away.
 bool HoldDrawing(SkinnedWindow& window) {
     const HWND hwnd = window.hwnd;
-    if (window.drawingHeld || !IsWindowVisible(hwnd) || !FindSkinned(GetParent(hwnd))) return false;
+    PushButtonState& state = StateOf(window);
+    if (state.drawingHeld || !IsWindowVisible(hwnd) || !FindSkinned(GetParent(hwnd))) return false;
     DefWindowProcW(hwnd, WM_SETREDRAW, FALSE, 0);
-    window.drawingHeld = true;
+    state.drawingHeld = true;
     // Switching drawing off drops what was waiting to be painted: the button is painted whole afterwards.
-    window.shown.reset();
+    state.shown.reset();
     return true;
+}
+
+// The button draws again and shows the state it is in now.
+void ShowHeldButton(SkinnedWindow& window) {
+    LetButtonDraw(window);
+    if (IsSkinned(window)) ShowState(window);
 }
 
 // The message is handled with the button's drawing held, when this is the outermost message to hold it; the
@@ -174,57 +192,67 @@ bool HoldDrawing(SkinnedWindow& window) {
 LRESULT HandleWithDrawingHeld(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool held = HoldDrawing(window);
     const LRESULT result = CallNext(window, message, wParam, lParam);
-    if (held || !window.drawingHeld) ShowHeldButton(window);
+    if (held || !StateOf(window).drawingHeld) ShowHeldButton(window);
     return result;
 }
 
 }  // namespace
 
-void LetButtonDraw(SkinnedWindow& window) {
-    if (!window.drawingHeld) return;
-    window.drawingHeld = false;
-    DefWindowProcW(window.hwnd, WM_SETREDRAW, TRUE, 0);
+void StartPushButton(SkinnedWindow& window) {
+    BuildKindState<PushButtonState>(window).focused = GetFocus() == window.hwnd;
 }
 
-void ShowHeldButton(SkinnedWindow& window) {
-    LetButtonDraw(window);
-    if (IsSkinned(window)) ShowState(window);
+// The buttons kept from drawing are those whose handling of a message is under way, further down the stack.
+void ShowHeldButtons() {
+    for (SkinnedWindow& window : AllRecords()) {
+        if (window.inUse && window.kind == WindowKind::PushButton && StateOf(window).drawingHeld) {
+            ShowHeldButton(window);
+        }
+    }
+}
+
+void LetButtonDraw(SkinnedWindow& window) {
+    PushButtonState& state = StateOf(window);
+    if (!state.drawingHeld) return;
+    state.drawingHeld = false;
+    DefWindowProcW(window.hwnd, WM_SETREDRAW, TRUE, 0);
 }
 
 LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = window.hwnd;
+    PushButtonState& state = StateOf(window);
     switch (message) {
         case WM_PAINT: {
             const ButtonLook look = LookOf(window);
             PaintScope paint(hwnd);
-            PaintButton(window, look, paint.dc());
-            window.shown = look;
+            PaintButton(hwnd, look, paint.dc());
+            state.shown = look;
             return 0;
         }
         case WM_PRINTCLIENT:
-            PaintButton(window, LookOf(window), reinterpret_cast<HDC>(wParam));
+            PaintButton(hwnd, LookOf(window), reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_ERASEBKGND:
             return 1;
         case WM_MOUSEMOVE: {
             const LRESULT result = CallNext(window, message, wParam, lParam);
-            if (!window.mouseOver && IsSkinned(window)) {
-                window.mouseOver = true;
+            if (!state.mouseOver && IsSkinned(window)) {
+                state.mouseOver = true;
                 TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
                 TrackMouseEvent(&track);
-                if (!window.drawingHeld) ShowState(window);
+                if (!state.drawingHeld) ShowState(window);
             }
             return result;
         }
         case WM_MOUSELEAVE: {
-            window.mouseOver = false;
+            state.mouseOver = false;
             const LRESULT result = CallNext(window, message, wParam, lParam);
-            if (IsSkinned(window) && !window.drawingHeld) ShowState(window);
+            if (IsSkinned(window) && !state.drawingHeld) ShowState(window);
             return result;
         }
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            window.focused = message == WM_SETFOCUS;
+            state.focused = message == WM_SETFOCUS;
             return HandleWithDrawingHeld(window, message, wParam, lParam);
         // What the button shows changes beyond its state.
         case WM_SETTEXT:
@@ -232,7 +260,7 @@ LRESULT PushButtonMessage(SkinnedWindow& window, UINT message, WPARAM wParam, LP
         case WM_UPDATEUISTATE:
         case WM_SYSCOLORCHANGE:
         case BM_SETSTYLE:
-            window.shown.reset();
+            state.shown.reset();
             return HandleWithDrawingHeld(window, message, wParam, lParam);
         // Only the space bar presses and lets go of a button; other keys leave it as it is.
         case WM_KEYDOWN:

@@ -1,7 +1,8 @@
 #include "skin/pure/skin_format.h"
 
-#include <algorithm>
 #include <bitset>
+#include <iterator>
+#include <string_view>
 
 namespace skin {
 namespace {
@@ -192,8 +193,6 @@ ParseResult ParseSkin(const unsigned char* bytes, size_t length) {
             if (seenName) return Fail(SkinError::DuplicateKey, number);
             if (value.size() > kMaxNameBytes) return Fail(SkinError::BadValue, number);
             seenName = true;
-            std::copy(value.begin(), value.end(), skin.nameBytes.begin());
-            skin.nameLength = value.size();
             continue;
         }
         // A key that is neither a colour nor a metric belongs to a newer format and is skipped.

@@ -13,15 +13,15 @@
 //   end
 //
 // Colours are #RRGGBB, metrics small decimal numbers within the range of their key. Every colour and
-// metric key the engine knows is required once; "name" is optional; unknown keys (with any printable
-// value) are skipped so that newer skins still load.
+// metric key the engine knows is required once; "name", the skin's name for people, is optional (the
+// engine checks it but keeps nothing of it); unknown keys (with any printable value) are skipped so that
+// newer skins still load.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace skin {
 
@@ -79,16 +79,12 @@ struct ButtonColors {
 inline constexpr size_t kMaxNameBytes = 64;
 
 struct Skin {
-    // A fixed buffer rather than std::string: the engine DLL stays free of the C++ library's heap types.
-    std::array<char, kMaxNameBytes> nameBytes{};
-    size_t nameLength = 0;
     std::array<Rgb, static_cast<size_t>(ColorKey::Count)> colors{};
     std::array<int, static_cast<size_t>(MetricKey::Count)> metrics{};
 
     Rgb Color(ColorKey key) const { return colors[static_cast<size_t>(key)]; }
     int Metric(MetricKey key) const { return metrics[static_cast<size_t>(key)]; }
     ButtonColors Button(ButtonState state) const;
-    std::string_view Name() const { return {nameBytes.data(), nameLength}; }
 };
 
 enum class SkinError {

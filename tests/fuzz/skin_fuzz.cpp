@@ -19,9 +19,7 @@ skin::ParseResult Parse(std::string_view bytes) {
     return skin::ParseSkin(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-bool SameSkin(const skin::Skin& a, const skin::Skin& b) {
-    return a.colors == b.colors && a.metrics == b.metrics && a.Name() == b.Name();
-}
+bool SameSkin(const skin::Skin& a, const skin::Skin& b) { return a.colors == b.colors && a.metrics == b.metrics; }
 
 // Every LF that has no CR before it gets one.
 std::string WithCrLf(std::string_view text) {
@@ -47,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     Check(parsed.error == skin::SkinError::None && parsed.line == 0);
-    Check(parsed.skin->nameLength <= skin::kMaxNameBytes);
 
     // A skin cut short is refused, wherever the cut falls (its bytes' hash chooses where).
     Check(!Parse(bytes.substr(0, size - 1)).skin);

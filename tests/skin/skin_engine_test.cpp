@@ -151,7 +151,10 @@ protected:
     TestWindows windows;
 };
 
+// Each window as it is at the time: the active frame, and the button that has the keyboard focus.
 TEST_F(SkinEngineTest, AttachingDrawsTheWindowsThatExist) {
+    const int focused = 3;
+    SetFocus(windows.buttons[focused]);
     ASSERT_EQ(AttachSkin(2), 1);
     const skin::Skin look = Look(2);
     const Picture picture = CaptureWindow(windows.main);
@@ -161,13 +164,14 @@ TEST_F(SkinEngineTest, AttachingDrawsTheWindowsThatExist) {
     EXPECT_EQ(picture.At(0, picture.height / 2), look.Color(ColorKey::FrameActive));
     for (int i = 0; i < TestWindows::kButtonCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(ButtonFace(picture, i), look.Button(ButtonState::Normal).face);
-        EXPECT_EQ(ButtonBorder(picture, i), look.Button(ButtonState::Normal).border);
+        const skin::ButtonColors colors = look.Button(i == focused ? ButtonState::Focused : ButtonState::Normal);
+        EXPECT_EQ(ButtonFace(picture, i), colors.face);
+        EXPECT_EQ(ButtonBorder(picture, i), colors.border);
         RECT client;
         GetClientRect(windows.buttons[i], &client);
         const POINT topLeft = InWindow(windows.main, windows.buttons[i], {0, 0});
         const RECT area{topLeft.x, topLeft.y, topLeft.x + client.right, topLeft.y + client.bottom};
-        EXPECT_GT(picture.CountNear(area, look.Button(ButtonState::Normal).text, 24), 10) << "caption text";
+        EXPECT_GT(picture.CountNear(area, colors.text, 24), 10) << "caption text";
     }
     RECT editClient;
     GetClientRect(windows.edit, &editClient);
@@ -191,6 +195,23 @@ TEST_F(SkinEngineTest, WindowsCreatedLaterAreDrawnAndTheLabelStaysTransparent) {
     EXPECT_GT(picture.CountNear(labelArea, look.Color(ColorKey::LabelText), 16), 50);
     EXPECT_EQ(picture.CountNear(labelArea, Rgb{0, 0, 0}, 8), 0) << "the label keeps the skin's text colour";
     EXPECT_EQ(picture.At(picture.width * 3 / 5, 8), look.Color(ColorKey::CaptionActive));
+}
+
+// A transparent label draws a new text over the skin's background, not over its old text.
+TEST_F(SkinEngineTest, ALabelsNewTextReplacesTheOld) {
+    ASSERT_EQ(AttachSkin(2), 1);
+    windows.CreateHelp();
+    const skin::Skin look = Look(2);
+    RECT labelClient;
+    GetClientRect(windows.label, &labelClient);
+    const POINT topLeft = InWindow(windows.help, windows.label, {0, 0});
+    const RECT labelArea{topLeft.x, topLeft.y, topLeft.x + labelClient.right, topLeft.y + labelClient.bottom};
+    ASSERT_GT(CaptureWindow(windows.help).CountNear(labelArea, look.Color(ColorKey::LabelText), 16), 50);
+
+    SetWindowTextA(windows.label, "");
+    PumpMessages(30);
+    // What the screen shows by now, without asking anything to be drawn again.
+    EXPECT_EQ(ScreenOf(windows.help).CountNear(labelArea, look.Color(ColorKey::LabelText), 16), 0);
 }
 
 TEST_F(SkinEngineTest, SizesHitTestsStylesAndEventsStayAsTheyWere) {
@@ -565,6 +586,32 @@ TEST_F(SkinEngineTest, DetachingInsideAMessageTheEngineIsHandlingLeavesBothWindo
     EXPECT_TRUE(CaptureWindow(windows.main) == systemLook);
     SendMessageA(windows.buttons[1], BM_CLICK, 0, 0);
     EXPECT_EQ(TestWindows::counts.clicks[1], 2);
+}
+
+// A window elsewhere detaches the engine while buttons are kept from drawing themselves: the focus leaves one
+// button for another being pressed, and the first one's own handling of the focus loss detaches. Both buttons
+// draw themselves again at once, so the system's look shows on them too.
+TEST_F(SkinEngineTest, DetachingWhileButtonsAreKeptFromDrawingLetsThemDrawThemselvesAgain) {
+    const Picture systemLook = CaptureWindow(windows.main);
+    HWND first = windows.buttons[0], second = windows.buttons[1];
+    SubclassForTest(first);  // before the engine's procedure, which then lies over it
+    ASSERT_EQ(AttachSkin(2), 1);
+    SetFocus(first);
+    int refused = -1;
+    afterOwnProcedure = [&](UINT message) {
+        if (message == WM_KILLFOCUS && refused < 0) refused = engine.Attach(nullptr, 0);
+    };
+    PostMessageA(second, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    PostMessageA(second, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    PumpMessages(30);
+    afterOwnProcedure = nullptr;
+    RemoveTestSubclass(first);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(TestWindows::counts.clicks[1], 1);
+    SetFocus(windows.main);  // the click gave the second button the focus
+    PumpMessages(30);
+    // What the screen shows by now, without asking anything to be drawn again.
+    EXPECT_TRUE(ScreenOf(windows.main) == systemLook);
 }
 
 TEST_F(SkinEngineTest, CallsFromAnotherThreadAreRefusedAndChangeNothing) {
