@@ -19,7 +19,7 @@ vornex_locked() {
   ) 9>"$lock"
 }
 
-# Sets a value in the registry of the Wine prefix ($vornex_wine, from wine-env.sh), replacing what is there:
+# Sets a value in the registry of the Wine prefix ($vornex_wine, from wine/prefix.sh), replacing what is there:
 # the key, the value's name, then reg's own options for the value (/t TYPE, /d DATA).
 vornex_reg_add() {
   local key=$1 name=$2

@@ -17,7 +17,7 @@ ctest --preset native -j "$jobs"
 VORNEX_FUZZ_SEED=1 scripts/fuzz.sh 30
 
 # The product is the 32-bit build: it is always built. Its Windows suites run where 32-bit programs run;
-# elsewhere the same suites run on the 64-bit build of the same sources (see wine-env.sh).
+# elsewhere the same suites run on the 64-bit build of the same sources (see wine/prefix.sh).
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 # Every function the product imports exists in Windows 7 SP1, the oldest Windows it supports.
