@@ -1,6 +1,6 @@
-// The descriptor the client came with, whose id keys the data of the user's own installation: kept where the
-// README says before the launcher first replaces that id, and the id given back to the client when the
-// launcher ends, so that outside the launcher the client is itself again.
+// The descriptor the client came with, whose id keys the data of the user's own installation: kept where
+// docs/behaviour.md says before the launcher first replaces that id, and the id given back to the client when
+// the launcher ends, so that outside the launcher the client is itself again.
 #include <gtest/gtest.h>
 
 #include "core/pure/paths.h"
