@@ -26,7 +26,8 @@ vornex_start_display() {
     echo $! >"$announced.pid")
   pid=$(cat "$announced.pid")
   rm -f "$announced.pid"
-  for _ in $(seq 1 100); do
+  # Up to 30 s: on a loaded machine Xvfb can take seconds before it accepts connections.
+  for _ in $(seq 1 300); do
     number=$(head -n 1 "$announced" 2>/dev/null)
     [ -n "$number" ] && break
     [ -d "/proc/$pid" ] || break
