@@ -19,14 +19,9 @@ bool HandledAlready(const ProcessControl& system, const HandledProcesses& handle
 
 uint32_t ChooseProcessToTerminate(const ProcessControl& system, std::string_view name, LetterCase letterCase,
                                   const HandledProcesses& handled) {
-    uint32_t chosen = 0;
-    system.walk([&](const ProcessEntry& process) {
-        if (!ExecutableNameMatches(process.exeName, name, letterCase)) return true;
-        if (HandledAlready(system, handled, process.id) || !system.isOwn(process.id)) return true;
-        chosen = process.id;
-        return false;
+    return FirstProcessNamed(system.walk, name, letterCase, [&](uint32_t id) {
+        return !HandledAlready(system, handled, id) && system.isOwn(id);
     });
-    return chosen;
 }
 
 bool TerminateProcessByName(const ProcessControl& system, std::string_view name, LetterCase letterCase,
