@@ -36,10 +36,7 @@ uint64_t PathHash(std::string_view path, LeadBytePredicate isLeadByte) {
 // What every name of this install's kept originals begins with: the folder's name and "-" (when there is
 // one), then the 16 digits.
 Text KeptOriginalStem(std::string_view fullDescriptorPath, LeadBytePredicate isLeadByte) {
-    static constexpr char kHexDigits[] = "0123456789abcdef";
-    Text hex(16, '0');
-    uint64_t hash = PathHash(fullDescriptorPath, isLeadByte);
-    for (std::size_t i = hex.size(); i-- > 0; hash >>= 4) hex[i] = kHexDigits[hash & 0xF];
+    const Text hex = HexDigits(PathHash(fullDescriptorPath, isLeadByte));
 
     // ...\<install folder>\META-INF\AIR\application.xml; the first step names the drive.
     const std::vector<std::string_view> steps = PathSteps(fullDescriptorPath, isLeadByte);

@@ -207,6 +207,13 @@ Text NumberToText(double value) {
     return n > 0 ? Text(buffer, static_cast<std::size_t>(std::min<int>(n, sizeof buffer - 1))) : Text();
 }
 
+Text HexDigits(uint64_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    Text hex(16, '0');
+    for (std::size_t i = hex.size(); i-- > 0; value >>= 4) hex[i] = kDigits[value & 0xF];
+    return hex;
+}
+
 Text BytesToText(std::string_view bytes) { return Text(bytes.substr(0, bytes.find('\0'))); }
 
 std::size_t LastBackslashIndex(std::string_view text, LeadBytePredicate isLeadByte) {

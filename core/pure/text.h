@@ -49,6 +49,9 @@ int32_t TextToInteger(std::string_view text);
 // "%.13g": plain decimal digits for every integer of magnitude below 10^13.
 Text NumberToText(double value);
 
+// The value as 16 hexadecimal digits, small letters, leading zeros kept.
+Text HexDigits(uint64_t value);
+
 // The bytes up to the first zero byte.
 Text BytesToText(std::string_view bytes);
 

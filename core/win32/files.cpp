@@ -71,15 +71,9 @@ ByteString ReadWholeFile(const Text& name, std::size_t sizeLimit) {
 }
 
 Text TemporaryNameBeside(const Text& name) {
-    unsigned char random[8];
-    if (name.empty() || !::RtlGenRandom(random, sizeof random)) return Text();
-    constexpr char kDigits[] = "0123456789abcdef";
-    Text digits;
-    for (unsigned char byte : random) {
-        digits += kDigits[byte >> 4];
-        digits += kDigits[byte & 0xF];
-    }
-    return JoinText(name, ".", digits, ".tmp");
+    uint64_t random = 0;
+    if (name.empty() || !::RtlGenRandom(&random, sizeof random)) return Text();
+    return JoinText(name, ".", HexDigits(random), ".tmp");
 }
 
 WriteOutcome WriteNewFile(const Text& name, std::string_view bytes) {

@@ -160,6 +160,13 @@ TEST(NumberToText, PlainDigits) {
     EXPECT_EQ(NumberToText(1e13), "1e+13");
 }
 
+// Kept originals already on disk are named with these digits: their order and letters never change.
+TEST(HexDigits, SixteenSmallDigitsMostSignificantFirst) {
+    EXPECT_EQ(HexDigits(0x3f9a01c26be4d2e7ull), "3f9a01c26be4d2e7");
+    EXPECT_EQ(HexDigits(0), "0000000000000000");
+    EXPECT_EQ(HexDigits(UINT64_MAX), "ffffffffffffffff");
+}
+
 TEST(BytesAndText, StopAtZeroByte) {
     EXPECT_EQ(BytesToText(std::string("A\0B", 3)), "A");
     EXPECT_EQ(BytesToText(""), "");
